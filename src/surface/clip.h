@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QLineF>
+#include <QRectF>
+
+#include <optional>
+
+namespace plot {
+
+// The part of a segment inside a rectangle (Liang-Barsky), or nothing when
+// the segment misses it. Exact for end points anywhere in the 32-bit range.
+std::optional<QLineF> clipLine(const QLineF& line, const QRectF& rect);
+
+}  // namespace plot

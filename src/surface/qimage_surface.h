@@ -1,0 +1,58 @@
+#pragma once
+
+#include "plot/surface.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+
+#include <functional>
+
+namespace plot {
+
+// A drawing surface on an opaque RGB bitmap of fixed size. A fresh surface is
+// white, with a black pen of width 1 and a white brush.
+//
+// Width-1 lines are rasterised here so that the end-pixel rule holds in every
+// direction; width-2 lines go through QPainter (aliased, square caps) after
+// being clipped in floating point, so far-away end points cost nothing.
+class QImageSurface final : public Surface {
+public:
+    explicit QImageSurface(QSize size);
+    ~QImageSurface() override;
+
+    QImageSurface(const QImageSurface&) = delete;
+    QImageSurface& operator=(const QImageSurface&) = delete;
+
+    const QImage& image() const { return image_; }
+    QSize size() const { return image_.size(); }
+
+    // Called after every clear and every line, so a widget can schedule a repaint.
+    void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+    void setBrushColor(Color color) override;
+    void clear() override;
+    void setPenColor(Color color) override;
+    void setPenWidth(int width) override;
+    void moveTo(std::int32_t x, std::int32_t y) override;
+    void lineTo(std::int32_t x, std::int32_t y) override;
+
+private:
+    void drawThinLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+    void drawStroke(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+    void changed();
+
+    QImage image_;
+    QPainter painter_;  // kept open: beginning a painter per line costs more than the line
+    QRgb penRgb_;
+    QRgb brushRgb_;
+    int penWidth_ = 1;
+    std::int32_t penX_ = 0;
+    std::int32_t penY_ = 0;
+    std::function<void()> onChange_;
+};
+
+// 0xBBGGRR to Qt's 0xAARRGGBB, opaque.
+QRgb toQRgb(Color color);
+
+}  // namespace plot
