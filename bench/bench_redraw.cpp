@@ -1,0 +1,102 @@
+// One panel redraw (frame, then curve) on the real bitmap, per family at
+// scales 5 and 20, against one clear of the same bitmap. Prints the worst
+// redraw as a multiple of the clear.
+#include "plot/axes.h"
+#include "plot/curve.h"
+#include "surface/qimage_surface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using plot::Family;
+
+QSize imageSize(Family family)
+{
+    return family == Family::Logarithmic ? QSize(232, 225) : QSize(232, 232);
+}
+
+std::vector<std::string_view> startCoefficients(Family family)
+{
+    switch (family) {
+    case Family::Cubic: return {"1", "1", "1", "1"};
+    case Family::StraightLine: return {"2", "1"};
+    case Family::Exponential: return {"2", "1"};
+    case Family::Logarithmic: return {"2", "1"};
+    default: return {"1", "1", "1"};
+    }
+}
+
+void redraw(benchmark::State& state, Family family, int scale)
+{
+    const QSize size = imageSize(family);
+    plot::QImageSurface surface(size);
+    plot::PlotState plotState;
+    const std::string scaleText = std::to_string(scale);
+    const auto coefficients = startCoefficients(family);
+    const auto& panel = plot::functionPanel(family);
+    for (auto _ : state) {
+        plot::drawAxes(plotState, surface, size.width(), size.height(), scaleText);
+        plot::traceCurve(plotState, surface, panel, coefficients);
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+
+void clear(benchmark::State& state)
+{
+    plot::QImageSurface surface(QSize(232, 232));
+    for (auto _ : state) {
+        surface.clear();
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+
+// Keeps each run's time per iteration so main can relate them.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("clear", clear);
+    for (const auto& panel : plot::kFunctionPanels)
+        for (int scale : {5, 20})
+            benchmark::RegisterBenchmark(
+                ("redraw/" + std::string(panel.name) + "/scale " + std::to_string(scale)).c_str(),
+                [family = panel.family, scale](benchmark::State& s) { redraw(s, family, scale); });
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto clearTime = reporter.times.find("clear");
+    if (clearTime == reporter.times.end() || reporter.times.size() < 2)
+        return 0;  // filtered out: nothing to relate
+    std::string worstName;
+    double worst = 0;
+    for (const auto& [name, time] : reporter.times)
+        if (name != "clear" && time > worst) {
+            worst = time;
+            worstName = name;
+        }
+    std::cout << "\nworst redraw: " << worstName << ", " << worst / clearTime->second
+              << " clears (goal: at most 40)\n";
+    return 0;
+}
