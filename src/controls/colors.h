@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+namespace controls {
+
+// Colours in the layout are written 0xBBGGRR: the low byte is red.
+inline QColor colorFromBgr(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+}  // namespace controls

@@ -1,0 +1,31 @@
+#include "controls/repeat_timer.h"
+
+namespace controls {
+
+QtRepeatTimer::QtRepeatTimer()
+{
+    timer_.setSingleShot(true);
+    // Intervals go down to 100 ms; a coarse timer could be 5 % off.
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        // Taken out first: the call usually starts the timer again.
+        auto onTimeout = std::move(onTimeout_);
+        onTimeout_ = nullptr;
+        if (onTimeout)
+            onTimeout();
+    });
+}
+
+void QtRepeatTimer::start(int intervalMs, std::function<void()> onTimeout)
+{
+    onTimeout_ = std::move(onTimeout);
+    timer_.start(intervalMs);
+}
+
+void QtRepeatTimer::stop()
+{
+    timer_.stop();
+    onTimeout_ = nullptr;
+}
+
+}  // namespace controls

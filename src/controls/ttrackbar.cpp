@@ -1,0 +1,68 @@
+#include "controls/ttrackbar.h"
+
+#include <QKeyEvent>
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+namespace controls {
+
+namespace {
+
+// Some styles make a left click on the channel jump the thumb to the click;
+// here it always pages towards it, and holding the button repeats the page.
+class ChannelPagingStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Slider_AbsoluteSetButtons)
+            return Qt::MiddleButton;
+        if (hint == SH_Slider_PageSetButtons)
+            return Qt::LeftButton;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+TTrackBar::TTrackBar(QWidget* parent)
+    : QSlider(Qt::Horizontal, parent)
+{
+    auto* style = new ChannelPagingStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(this);
+    setStyle(style);
+    setTickPosition(QSlider::TicksBelow);
+    setTickInterval(1);
+    setSingleStep(1);
+    setPageStep(2);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(false);  // the panel shows through
+    // Every user action passes through triggerAction(), which reports it even
+    // when the position cannot move; code setting the value does not.
+    connect(this, &QAbstractSlider::actionTriggered, this, &TTrackBar::changed);
+}
+
+// Qt pairs Up with adding and Page Up with adding; here Up and Page Up go
+// towards the minimum, Down and Page Down towards the maximum.
+void TTrackBar::keyPressEvent(QKeyEvent* event)
+{
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down: action = SliderSingleStepAdd; break;
+    case Qt::Key_Left:
+    case Qt::Key_Up: action = SliderSingleStepSub; break;
+    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+    case Qt::Key_PageUp: action = SliderPageStepSub; break;
+    case Qt::Key_Home: action = SliderToMinimum; break;
+    case Qt::Key_End: action = SliderToMaximum; break;
+    default: QSlider::keyPressEvent(event); return;
+    }
+    triggerAction(action);
+    event->accept();
+}
+
+}  // namespace controls

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSlider>
+
+namespace controls {
+
+// A horizontal slider with a tick below the channel at every whole value.
+//
+// changed() comes for every movement the user makes (keys, clicks on the
+// channel, dragging), also when the position stayed where it was; never for
+// positions set from code.
+class TTrackBar : public QSlider {
+    Q_OBJECT
+public:
+    explicit TTrackBar(QWidget* parent = nullptr);
+
+    void setMin(int min) { setMinimum(min); }
+    void setMax(int max) { setMaximum(max); }
+    void setPosition(int position) { setValue(position); }
+    int min() const { return minimum(); }
+    int max() const { return maximum(); }
+    // Already the new position while changed() is being delivered.
+    int position() const { return sliderPosition(); }
+
+signals:
+    void changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace controls

@@ -1,0 +1,206 @@
+#include "controls/tupdown.h"
+
+#include "controls/tedit.h"
+
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <limits>
+
+namespace controls {
+
+namespace {
+
+constexpr int kFirstRepeatMs = 300;
+constexpr int kRepeatSpeedUpMs = 25;
+constexpr int kFastestRepeatMs = 100;
+
+int to16Bit(int value)
+{
+    return std::clamp<int>(value, std::numeric_limits<qint16>::min(),
+                           std::numeric_limits<qint16>::max());
+}
+
+}  // namespace
+
+TUpDown::TUpDown(QWidget* parent)
+    : QWidget(parent)
+    , timer_(std::make_unique<QtRepeatTimer>())
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TUpDown::~TUpDown() = default;
+
+void TUpDown::setMin(int min)
+{
+    min_ = to16Bit(min);
+    max_ = std::max(max_, min_);
+    setPosition(position_);
+}
+
+void TUpDown::setMax(int max)
+{
+    max_ = to16Bit(max);
+    min_ = std::min(min_, max_);
+    setPosition(position_);
+}
+
+void TUpDown::setPosition(int position)
+{
+    position_ = std::clamp(to16Bit(position), min_, max_);
+    writeToBox();
+}
+
+void TUpDown::setAssociate(TEdit* box)
+{
+    if (box_)
+        box_->removeEventFilter(this);
+    box_ = box;
+    if (!box_)
+        return;
+    box_->installEventFilter(this);
+    writeToBox();
+    placeAgainstBox();
+}
+
+void TUpDown::setRepeatTimer(std::unique_ptr<RepeatTimer> timer)
+{
+    timer_ = std::move(timer);
+}
+
+std::optional<long long> TUpDown::readBoxNumber(const QString& text)
+{
+    QString digits = text.trimmed();
+    digits.remove(QLatin1Char(','));
+    const QString group = QLocale().groupSeparator();
+    if (!group.isEmpty())
+        digits.remove(group);
+    if (digits.isEmpty())
+        return std::nullopt;
+    // Saturates instead of overflowing: any huge number clamps to the maximum.
+    constexpr long long kSaturated = 1'000'000'000'000LL;
+    long long number = 0;
+    for (QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        number = std::min(kSaturated, number * 10 + (c.unicode() - '0'));
+    }
+    return number;
+}
+
+void TUpDown::step(Button button)
+{
+    if (box_) {
+        if (const auto number = readBoxNumber(box_->text()))
+            position_ = int(std::clamp<long long>(*number, min_, max_));
+    }
+    const int before = position_;
+    position_ = button == btNext ? std::min(position_ + 1, max_) : std::max(position_ - 1, min_);
+    if (position_ != before)
+        writeToBox();
+    emit clicked(button);
+}
+
+void TUpDown::writeToBox()
+{
+    if (box_)
+        box_->setText(QString::number(position_));
+}
+
+void TUpDown::placeAgainstBox()
+{
+    const QRect box = box_->geometry();
+    setGeometry(box.x() + box.width(), box.y(), width(), box.height());
+}
+
+bool TUpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeAgainstBox();
+    return QWidget::eventFilter(watched, event);
+}
+
+QRect TUpDown::buttonRect(Button button) const
+{
+    const int half = height() / 2;
+    return button == btNext ? QRect(0, 0, width(), half)
+                            : QRect(0, half, width(), height() - half);
+}
+
+std::optional<TUpDown::Button> TUpDown::buttonAt(const QPoint& pos) const
+{
+    for (Button button : {btNext, btPrev})
+        if (buttonRect(button).contains(pos))
+            return button;
+    return std::nullopt;
+}
+
+void TUpDown::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || held_)
+        return;
+    held_ = buttonAt(event->position().toPoint());
+    if (!held_)
+        return;
+    overHeld_ = true;
+    nextInterval_ = kFirstRepeatMs;
+    timer_->start(nextInterval_, [this] { repeat(); });
+    update();
+}
+
+// The repeat pace runs on from the press whether or not the pointer is over
+// the button; only the steps wait for it to be there.
+void TUpDown::repeat()
+{
+    if (!held_)
+        return;
+    nextInterval_ = std::max(kFastestRepeatMs, nextInterval_ - kRepeatSpeedUpMs);
+    timer_->start(nextInterval_, [this] { repeat(); });
+    if (overHeld_)
+        step(*held_);
+}
+
+void TUpDown::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!held_)
+        return;
+    const bool over = buttonAt(event->position().toPoint()) == held_;
+    if (over != overHeld_) {
+        overHeld_ = over;
+        update();
+    }
+}
+
+void TUpDown::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !held_)
+        return;
+    const Button button = *held_;
+    held_.reset();
+    timer_->stop();
+    update();
+    if (buttonAt(event->position().toPoint()) == button)
+        step(button);
+}
+
+void TUpDown::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (Button button : {btNext, btPrev}) {
+        QStyleOptionButton option;
+        option.initFrom(this);
+        option.rect = buttonRect(button);
+        option.state |= (held_ == button && overHeld_) ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, this);
+        option.rect.adjust(2, 1, -2, -1);
+        style()->drawPrimitive(button == btNext ? QStyle::PE_IndicatorArrowUp
+                                                : QStyle::PE_IndicatorArrowDown,
+                               &option, &painter, this);
+    }
+}
+
+}  // namespace controls

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "controls/repeat_timer.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace controls {
+
+class TEdit;
+
+// A vertical pair of arrow buttons stepping a 16-bit position by 1 between a
+// minimum and a maximum, without wrapping. Worked with the mouse only.
+//
+// Bound to a box, it shows its position there and sits against the box's
+// right edge. Each step starts from the box's text, so whatever else writes
+// a number into the box is where the next step continues from.
+class TUpDown : public QWidget {
+    Q_OBJECT
+public:
+    enum Button { btNext, btPrev };  // upper (increase), lower (decrease)
+    Q_ENUM(Button)
+
+    explicit TUpDown(QWidget* parent = nullptr);
+    ~TUpDown() override;
+
+    // Values are cut to the 16-bit range; the position stays within
+    // [min, max] and is written to the bound box whenever it is set.
+    void setMin(int min);
+    void setMax(int max);
+    void setPosition(int position);
+    int min() const { return min_; }
+    int max() const { return max_; }
+    int position() const { return position_; }
+
+    // Writes the position into the box and places the spinner against it,
+    // again whenever the box moves or changes size.
+    void setAssociate(TEdit* box);
+    TEdit* associate() const { return box_; }
+
+    // For tests: replaces the timer that paces the auto-repeat.
+    void setRepeatTimer(std::unique_ptr<RepeatTimer> timer);
+
+    // How a box's text reads as a value: trimmed, thousands separators
+    // dropped, then decimal digits only. Anything else reads as nothing.
+    static std::optional<long long> readBoxNumber(const QString& text);
+
+signals:
+    // After every step, also when an end of the range kept the value.
+    void clicked(TUpDown::Button button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<Button> buttonAt(const QPoint& pos) const;
+    QRect buttonRect(Button button) const;
+    void step(Button button);
+    void repeat();
+    void placeAgainstBox();
+    void writeToBox();
+
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+    QPointer<TEdit> box_;
+    std::unique_ptr<RepeatTimer> timer_;
+    std::optional<Button> held_;  // the button the mouse went down on
+    bool overHeld_ = false;       // and whether the pointer is over it now
+    int nextInterval_ = 0;
+};
+
+}  // namespace controls

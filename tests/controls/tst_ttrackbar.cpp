@@ -1,0 +1,193 @@
+#include "controls/colors.h"
+#include "controls/tpanel.h"
+#include "controls/ttrackbar.h"
+
+#include <QSignalSpy>
+#include <algorithm>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+using controls::TPanel;
+using controls::TTrackBar;
+
+namespace {
+
+// A track bar as the scale panels have it, on a coloured panel, shown.
+struct Fixture {
+    TPanel panel;
+    TTrackBar* bar = new TTrackBar(&panel);
+
+    explicit Fixture(int start)
+    {
+        panel.setColor(controls::colorFromBgr(0x34FE53));
+        panel.resize(416, 336);
+        bar->setGeometry(267, 256, 131, 25);
+        bar->setMin(5);
+        bar->setMax(50);
+        bar->setPosition(start);
+        panel.show();
+    }
+
+    QRect handle() const
+    {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.tickPosition = bar->tickPosition();
+        option.tickInterval = bar->tickInterval();
+        option.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
+    }
+};
+
+}  // namespace
+
+class TestTTrackBar : public QObject {
+    Q_OBJECT
+private slots:
+    void keys_data();
+    void keys();
+    void handlerSeesTheNewPosition();
+    void channelClickPagesTowardsTheClick_data();
+    void channelClickPagesTowardsTheClick();
+    void draggingTheThumbReportsChanges();
+    void positionsSetFromCodeAreNotReported();
+    void panelShowsAroundTheChannel();
+};
+
+void TestTTrackBar::keys_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Right adds 1") << 20 << Qt::Key_Right << 21;
+    QTest::newRow("Down adds 1") << 20 << Qt::Key_Down << 21;
+    QTest::newRow("Left subtracts 1") << 20 << Qt::Key_Left << 19;
+    QTest::newRow("Up subtracts 1") << 20 << Qt::Key_Up << 19;
+    QTest::newRow("Page Down adds 2") << 20 << Qt::Key_PageDown << 22;
+    QTest::newRow("Page Up subtracts 2") << 20 << Qt::Key_PageUp << 18;
+    QTest::newRow("Home to minimum") << 20 << Qt::Key_Home << 5;
+    QTest::newRow("End to maximum") << 20 << Qt::Key_End << 50;
+    QTest::newRow("Home at minimum") << 5 << Qt::Key_Home << 5;
+    QTest::newRow("End at maximum") << 50 << Qt::Key_End << 50;
+    QTest::newRow("Left at minimum") << 5 << Qt::Key_Left << 5;
+    QTest::newRow("Down at maximum") << 50 << Qt::Key_Down << 50;
+    QTest::newRow("Page Down near maximum") << 49 << Qt::Key_PageDown << 50;
+    QTest::newRow("Page Up near minimum") << 6 << Qt::Key_PageUp << 5;
+}
+
+void TestTTrackBar::keys()
+{
+    QFETCH(int, start);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, expected);
+    Fixture f(start);
+    QSignalSpy changes(f.bar, &TTrackBar::changed);
+
+    QTest::keyClick(f.bar, key);
+
+    QCOMPARE(f.bar->position(), expected);
+    QCOMPARE(f.bar->value(), expected);
+    QCOMPARE(changes.count(), 1);  // also when it could not move
+}
+
+void TestTTrackBar::handlerSeesTheNewPosition()
+{
+    Fixture f(20);
+    QList<int> seen;
+    QObject::connect(f.bar, &TTrackBar::changed, [&] { seen << f.bar->position(); });
+    QTest::keyClick(f.bar, Qt::Key_PageDown);
+    QTest::keyClick(f.bar, Qt::Key_Up);
+    QTest::keyClick(f.bar, Qt::Key_End);
+    QCOMPARE(seen, (QList<int>{22, 21, 50}));
+}
+
+void TestTTrackBar::channelClickPagesTowardsTheClick_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("clickRight");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("right of the thumb") << 20 << true << 22;
+    QTest::newRow("left of the thumb") << 20 << false << 18;
+    QTest::newRow("right, from the minimum") << 5 << true << 7;
+    QTest::newRow("right, stops at the maximum") << 49 << true << 50;
+    QTest::newRow("left, stops at the minimum") << 6 << false << 5;
+}
+
+void TestTTrackBar::channelClickPagesTowardsTheClick()
+{
+    QFETCH(int, start);
+    QFETCH(bool, clickRight);
+    QFETCH(int, expected);
+    Fixture f(start);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
+    QSignalSpy changes(f.bar, &TTrackBar::changed);
+    const QRect handle = f.handle();
+    // The far ends of the channel: a jump-to-click would show clearly.
+    const QPoint click(clickRight ? f.bar->width() - 3 : 2, handle.center().y());
+    QVERIFY(!handle.contains(click));
+
+    QTest::mouseClick(f.bar, Qt::LeftButton, {}, click);
+
+    QCOMPARE(f.bar->position(), expected);
+    QVERIFY(changes.count() >= 1);
+}
+
+void TestTTrackBar::draggingTheThumbReportsChanges()
+{
+    Fixture f(20);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
+    QList<int> seen;
+    QObject::connect(f.bar, &TTrackBar::changed, [&] { seen << f.bar->position(); });
+    const QPoint grip = f.handle().center();
+
+    QTest::mousePress(f.bar, Qt::LeftButton, {}, grip);
+    for (int dx = 4; dx <= 200; dx += 4) {
+        const QPoint to = grip + QPoint(dx, 0);
+        QMouseEvent move(QEvent::MouseMove, to, f.bar->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.bar, &move);
+    }
+    QTest::mouseRelease(f.bar, Qt::LeftButton, {}, grip + QPoint(200, 0));
+
+    QCOMPARE(f.bar->position(), 50);
+    QVERIFY(seen.size() >= 2);
+    QCOMPARE(seen.last(), 50);
+    QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+}
+
+void TestTTrackBar::positionsSetFromCodeAreNotReported()
+{
+    TPanel panel;
+    auto* bar = new TTrackBar(&panel);
+    QSignalSpy changes(bar, &TTrackBar::changed);
+    bar->setGeometry(272, 256, 130, 32);
+    bar->setMin(5);
+    bar->setMax(50);
+    bar->setPosition(20);
+    panel.show();
+    bar->setPosition(35);
+    bar->setMin(40);  // pushes the position along
+    QCOMPARE(bar->position(), 40);
+    QCOMPARE(changes.count(), 0);
+}
+
+void TestTTrackBar::panelShowsAroundTheChannel()
+{
+    Fixture f(20);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
+    const QImage shot = f.panel.grab().toImage();
+    const QColor panelColour = controls::colorFromBgr(0x34FE53);
+    // The bar's top corners lie above the channel and beside the thumb.
+    const QPoint topLeft = f.bar->geometry().topLeft();
+    const QPoint topRight = f.bar->geometry().topRight();
+    QCOMPARE(shot.pixelColor(topLeft), panelColour);
+    QCOMPARE(shot.pixelColor(topRight), panelColour);
+}
+
+QTEST_MAIN(TestTTrackBar)
+#include "tst_ttrackbar.moc"
