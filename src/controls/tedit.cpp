@@ -12,6 +12,8 @@ TEdit::TEdit(const QString& text, QWidget* parent)
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // A name box takes text of any length, not just Qt's default 32767.
     setMaxLength(std::numeric_limits<int>::max());
+    // Until it is entered, a text longer than the box shows from its start.
+    setCursorPosition(0);
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)

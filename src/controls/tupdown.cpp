@@ -180,11 +180,23 @@ void TUpDown::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !held_)
         return;
     const Button button = *held_;
+    endHold();
+    if (buttonAt(event->position().toPoint()) == button)
+        step(button);
+}
+
+// A hidden spinner gets no release; it must not go on repeating.
+void TUpDown::hideEvent(QHideEvent* event)
+{
+    endHold();
+    QWidget::hideEvent(event);
+}
+
+void TUpDown::endHold()
+{
     held_.reset();
     timer_->stop();
     update();
-    if (buttonAt(event->position().toPoint()) == button)
-        step(button);
 }
 
 void TUpDown::paintEvent(QPaintEvent*)

@@ -97,6 +97,8 @@ private slots:
     void holdingPausesWhileThePointerIsOffTheButton();
     void holdingAtTheMaximumKeepsReporting();
     void holdingInRealTime();
+    void hidingEndsTheHold();
+    void heldButtonLooksPressedWhileThePointerIsOnIt();
 
     void takesNoFocusAndIgnoresKeys();
 };
@@ -333,6 +335,40 @@ void TestTUpDown::holdingInRealTime()
     // only the order of magnitude is checked.
     QVERIFY2(clicks.count() >= 4 && clicks.count() <= 12, qPrintable(QString::number(clicks.count())));
     QCOMPARE(box->text(), QString::number(clicks.count()));
+}
+
+void TestTUpDown::hidingEndsTheHold()
+{
+    Fixture f(-1000, 1000, 0);
+    f.parent.show();
+    QSignalSpy clicks(f.spinner, &TUpDown::clicked);
+    f.press(f.upper());
+    f.time->advanceTo(400);
+    f.spinner->hide();
+    f.time->advanceTo(3000);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestTUpDown::heldButtonLooksPressedWhileThePointerIsOnIt()
+{
+    Fixture f(-10, 10, 1);
+    f.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.parent));
+    const QRect upperHalf(0, 0, f.spinner->width(), f.spinner->height() / 2);
+    const QRect lowerHalf(0, f.spinner->height() / 2, f.spinner->width(), f.spinner->height() / 2);
+    const QImage idle = f.spinner->grab().toImage();
+
+    f.press(f.upper());
+    const QImage held = f.spinner->grab().toImage();
+    f.moveHeld(f.outside());
+    const QImage heldOff = f.spinner->grab().toImage();
+    f.release(f.outside());
+    const QImage released = f.spinner->grab().toImage();
+
+    QVERIFY(held.copy(upperHalf) != idle.copy(upperHalf));
+    QCOMPARE(held.copy(lowerHalf), idle.copy(lowerHalf));
+    QCOMPARE(heldOff, idle);
+    QCOMPARE(released, idle);
 }
 
 void TestTUpDown::takesNoFocusAndIgnoresKeys()
