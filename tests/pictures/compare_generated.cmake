@@ -1,0 +1,27 @@
+# Runs both generators into SCRATCH and fails unless every file they write
+# is byte for byte the committed one under COMMITTED.
+file(REMOVE_RECURSE "${SCRATCH}")
+file(MAKE_DIRECTORY "${SCRATCH}/formulas" "${SCRATCH}/icons")
+
+foreach(command IN ITEMS "${FORMULA_GENERATOR};${SCRATCH}/formulas"
+                         "${ICON_GENERATOR};${SCRATCH}/icons/krivogram.ico")
+  execute_process(COMMAND ${command} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${command} failed: ${failed}")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE made RELATIVE "${SCRATCH}" "${SCRATCH}/*")
+list(LENGTH made count)
+if(NOT count EQUAL 7)
+  message(FATAL_ERROR "expected 7 generated files, got ${count}: ${made}")
+endif()
+foreach(file IN LISTS made)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+                          "${SCRATCH}/${file}" "${COMMITTED}/${file}"
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "resources/${file} is not what the generator makes; "
+                        "remake it (see tools/README.md) and commit it")
+  endif()
+endforeach()
