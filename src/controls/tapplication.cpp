@@ -1,0 +1,61 @@
+#include "controls/tapplication.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace controls {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/icons/krivogram.ico")));
+}
+
+TApplication::~TApplication()
+{
+    delete mainForm_;
+}
+
+int TApplication::Run()
+{
+    if (mainForm_)
+        mainForm_->show();
+    return exec();
+}
+
+QString TApplication::errorBoxText(const QString& message)
+{
+    const QString sentence = message.endsWith(u'.') ? message : message + u'.';
+    return QStringLiteral("%1%2Press OK to ignore and risk data corruption.%3Press Cancel to kill the program.")
+        .arg(sentence, QStringLiteral("\n\n"), QStringLiteral("\n"));
+}
+
+void TApplication::ShowException(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, applicationName(), errorBoxText(message),
+                    QMessageBox::Ok | QMessageBox::Cancel, activeWindow());
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);  // Escape and the close button too
+    if (box.exec() == QMessageBox::Ok)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(0);  // at once: nothing else of the program runs
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        ShowException(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Unknown failure"));
+    }
+    return false;
+}
+
+}  // namespace controls
