@@ -1,0 +1,127 @@
+#include "unit1_layout.h"
+
+#include "controls/colors.h"
+#include "pictures/formula_picture.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QWidget* createControl(const ControlRow& row, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+    case ControlKind::Panel: {
+        auto* panel = new TPanel(parent);
+        if (row.color == kMenuHighlight)
+            panel->useMenuHighlightColor();
+        else
+            panel->setColor(controls::colorFromBgr(row.color));
+        return panel;
+    }
+    case ControlKind::Label: {
+        auto* label = new TLabel(text, parent);
+        if (row.charHeight > 0)
+            label->setCharHeight(row.charHeight);
+        return label;
+    }
+    case ControlKind::ValueBox: {
+        auto* box = new TEdit(text, parent);
+        box->setReadOnly(true);
+        return box;
+    }
+    case ControlKind::NameBox:
+        return new TEdit(text, parent);
+    case ControlKind::UpDown: {
+        auto* spinner = new TUpDown(parent);
+        spinner->setMin(row.min);
+        spinner->setMax(row.max);
+        spinner->setPosition(row.position);
+        return spinner;
+    }
+    case ControlKind::TrackBar: {
+        auto* bar = new TTrackBar(parent);
+        bar->setMin(row.min);
+        bar->setMax(row.max);
+        bar->setPosition(row.position);
+        return bar;
+    }
+    case ControlKind::PlotImage:
+        return new TImage(parent);
+    case ControlKind::FormulaPicture: {
+        auto* image = new TImage(parent);
+        image->setPicture(pictures::loadFormulaPicture(text));
+        return image;
+    }
+    }
+    return nullptr;
+}
+
+// Panels in their tab order on the window, each followed by its own stops in
+// their order; controls lying directly on the window take their turn among
+// the panels.
+QList<QWidget*> tabSequence(const TForm1& form, std::span<const ControlRow> layout,
+                            const std::vector<QWidget*>& controls)
+{
+    struct Stop {
+        TPanel* TForm1::*parent;
+        int order;
+        QWidget* control;
+    };
+    std::vector<Stop> stops;
+    for (std::size_t i = 0; i < layout.size(); ++i)
+        if (layout[i].tabOrder >= 0)
+            stops.push_back({layout[i].parent, layout[i].tabOrder, controls[i]});
+    const auto byOrder = [](const Stop& a, const Stop& b) { return a.order < b.order; };
+    std::stable_sort(stops.begin(), stops.end(), byOrder);
+
+    QList<QWidget*> sequence;
+    for (const Stop& top : stops) {
+        if (top.parent)
+            continue;
+        if (!qobject_cast<TPanel*>(top.control)) {
+            sequence.append(top.control);
+            continue;
+        }
+        for (const Stop& inner : stops)
+            if (inner.parent && form.*inner.parent == top.control)
+                sequence.append(inner.control);
+    }
+    return sequence;
+}
+
+}  // namespace
+
+void buildForm(TForm1& form, std::span<const ControlRow> layout)
+{
+    std::vector<QWidget*> controls;
+    controls.reserve(layout.size());
+    for (const ControlRow& row : layout) {
+        QWidget* parent = row.parent ? static_cast<QWidget*>(form.*row.parent) : &form;
+        QWidget* control = createControl(row, parent);
+        control->setObjectName(QString::fromLatin1(row.name));
+        if (row.kind == ControlKind::Label)
+            control->move(row.place.topLeft());  // a label sizes itself to its text
+        else
+            control->setGeometry(row.place);
+        row.bind(form, control);
+        controls.push_back(control);
+    }
+
+    for (std::size_t i = 0; i < layout.size(); ++i)
+        if (layout[i].kind == ControlKind::UpDown)
+            static_cast<TUpDown*>(controls[i])->setAssociate(form.*layout[i].associate);
+
+    form.setTabSequence(tabSequence(form, layout, controls));
+
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const ControlRow& row = layout[i];
+        if (row.onClick)
+            QObject::connect(static_cast<TUpDown*>(controls[i]), &TUpDown::clicked, &form,
+                             [&form, handler = row.onClick](TUpDown::Button b) { (form.*handler)(b); });
+        if (row.onChange)
+            QObject::connect(static_cast<TTrackBar*>(controls[i]), &TTrackBar::changed, &form,
+                             [&form, handler = row.onChange] { (form.*handler)(); });
+    }
+}
