@@ -1,0 +1,67 @@
+// The program with a failure injected into its event loop, for the tests of
+// the error box. The argument says how to answer the box: ok, cancel,
+// escape or close. After OK it prints a line and closes its window.
+#include "controls/tapplication.h"
+#include "unit1.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+class Thrower : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("Injected failure");
+        return QObject::event(e);
+    }
+};
+
+void answer(const QString& how)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+        QTimer::singleShot(10, [how] { answer(how); });
+        return;
+    }
+    if (how == "ok") {
+        box->button(QMessageBox::Ok)->click();
+    } else if (how == "cancel") {
+        box->button(QMessageBox::Cancel)->click();
+    } else if (how == "escape") {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &press);
+    } else {
+        box->close();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    controls::TApplication Application(argc, argv);
+    Application.CreateForm(Form1);
+    const QString how = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("ok");
+
+    Thrower thrower;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [how] { answer(how); });
+        QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    });
+    QTimer::singleShot(0, [] {
+        // Queued behind the failure: runs only once the box has returned.
+        QTimer::singleShot(50, [] {
+            std::puts("back in the loop");
+            Form1->close();
+        });
+    });
+    return Application.Run();
+}
