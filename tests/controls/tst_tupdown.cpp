@@ -1,5 +1,6 @@
 #include "controls/tedit.h"
 #include "controls/tupdown.h"
+#include "manual_time.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -7,39 +8,10 @@
 
 #include <memory>
 
-using controls::RepeatTimer;
 using controls::TEdit;
 using controls::TUpDown;
 
 namespace {
-
-// Time that only moves when the test says so.
-class ManualTime final : public RepeatTimer {
-public:
-    void start(int intervalMs, std::function<void()> onTimeout) override
-    {
-        due_ = now_ + intervalMs;
-        onTimeout_ = std::move(onTimeout);
-    }
-    void stop() override { onTimeout_ = nullptr; }
-
-    int now() const { return now_; }
-    void advanceTo(int ms)
-    {
-        while (onTimeout_ && due_ <= ms) {
-            now_ = due_;
-            auto onTimeout = std::move(onTimeout_);
-            onTimeout_ = nullptr;
-            onTimeout();
-        }
-        now_ = ms;
-    }
-
-private:
-    int now_ = 0;
-    int due_ = 0;
-    std::function<void()> onTimeout_;
-};
 
 struct Fixture {
     QWidget parent;

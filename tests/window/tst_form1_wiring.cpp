@@ -1,4 +1,5 @@
 #include "controls/tapplication.h"
+#include "manual_time.h"
 #include "panels.h"
 #include "unit1.h"
 
@@ -119,6 +120,45 @@ private slots:
         clickArrow(Form1->UpDown13, TUpDown::btNext);
         QCOMPARE(Form1->m1->text(), QStringLiteral("36"));
         QCOMPARE(Form1->TrackBar3->position(), 35);
+        QVERIFY(allPlotsFresh());
+    }
+
+    // Holding the cubic's scale arrow for 1.95 s: ten repeats, one more on
+    // release, each with its redraw; at the maximum the redraws go on.
+    void holdingRepeatsEachStepWithItsRedraw()
+    {
+        auto time = std::make_unique<ManualTime>();
+        ManualTime* clock = time.get();
+        Form1->UpDown5->setRepeatTimer(std::move(time));
+        const QPoint upArrow(Form1->UpDown5->width() / 2, Form1->UpDown5->height() / 4);
+        const int start = Form1->m->text().toInt();
+
+        QList<int> redrawsAt;
+        const auto panel = panelsOf(*Form1)[0];
+        scribble(panel);
+        QTest::mousePress(Form1->UpDown5, Qt::LeftButton, {}, upArrow);
+        for (int ms = 1; ms <= 1950; ++ms) {
+            clock->advanceTo(ms);
+            if (!scribbled(panel)) {
+                redrawsAt << ms;
+                QCOMPARE(panel.image->bitmap(), freshRedraw(panel));
+                scribble(panel);
+            }
+        }
+        QCOMPARE(redrawsAt, (QList<int>{300, 575, 825, 1050, 1250, 1425, 1575, 1700, 1800, 1900}));
+        QTest::mouseRelease(Form1->UpDown5, Qt::LeftButton, {}, upArrow);
+        QVERIFY(!scribbled(panel));
+        QCOMPARE(Form1->m->text(), QString::number(start + 11));
+
+        // Far past the maximum: the value stays at 50 and every tick redraws.
+        QTest::mousePress(Form1->UpDown5, Qt::LeftButton, {}, upArrow);
+        clock->advanceTo(clock->now() + 3000);
+        QCOMPARE(Form1->m->text(), QStringLiteral("50"));
+        scribble(panel);
+        clock->advanceTo(clock->now() + 100);
+        QVERIFY(!scribbled(panel));
+        QTest::mouseRelease(Form1->UpDown5, Qt::LeftButton, {}, upArrow);
+        QCOMPARE(Form1->m->text(), QStringLiteral("50"));
         QVERIFY(allPlotsFresh());
     }
 
