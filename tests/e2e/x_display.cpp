@@ -1,0 +1,97 @@
+#include "x_display.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+struct XDisplay::Connection {
+    Display* display = nullptr;
+    ~Connection()
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+};
+
+XDisplay::XDisplay() = default;
+
+XDisplay::~XDisplay()
+{
+    connection_.reset();
+    if (server_.state() != QProcess::NotRunning) {
+        server_.terminate();
+        if (!server_.waitForFinished(5000))
+            server_.kill();
+        server_.waitForFinished(5000);
+    }
+}
+
+bool XDisplay::start(QString* error)
+{
+    // -displayfd: the server picks a free display and writes its number.
+    server_.setProgram(QStringLiteral("Xvfb"));
+    server_.setArguments({"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+    server_.start();
+    if (!server_.waitForStarted(10000)) {
+        *error = QStringLiteral("Xvfb did not start: ") + server_.errorString();
+        return false;
+    }
+    QByteArray number;
+    while (!number.contains('\n') && server_.waitForReadyRead(10000))
+        number += server_.readAllStandardOutput();
+    if (!number.contains('\n')) {
+        *error = QStringLiteral("Xvfb gave no display number");
+        return false;
+    }
+    name_ = u':' + QString::fromLatin1(number.trimmed());
+    connection_ = std::make_unique<Connection>();
+    connection_->display = XOpenDisplay(name_.toLatin1().constData());
+    if (!connection_->display) {
+        *error = QStringLiteral("cannot connect to ") + name_;
+        return false;
+    }
+    return true;
+}
+
+QImage XDisplay::screenshot() const
+{
+    Display* display = connection_->display;
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    XImage* shot = XGetImage(display, root, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                             AllPlanes, ZPixmap);
+    if (!shot)
+        return {};
+    QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < attributes.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < attributes.width; ++x)
+            line[x] = 0xFF000000u | (XGetPixel(shot, x, y) & 0xFFFFFFu);
+    }
+    XDestroyImage(shot);
+    return image;
+}
+
+QPoint XDisplay::clientOrigin(unsigned long window) const
+{
+    Display* display = connection_->display;
+    int x = 0;
+    int y = 0;
+    Window child;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+void XDisplay::requestClose(unsigned long window) const
+{
+    Display* display = connection_->display;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
