@@ -5,6 +5,7 @@
 #include "surface/qimage_surface.h"
 #include "x_display.h"
 
+
 #include <QtTest>
 
 #include <QProcess>
@@ -87,18 +88,16 @@ private slots:
         program.start(QStringLiteral(KRIVOGRAM_PROGRAM), {});
         QVERIFY(program.waitForStarted());
 
-        const QByteArray found = xdotool(x.name(), {"search", "--sync", "--onlyvisible", "--name", "Кривограм"});
-        QVERIFY2(!found.isEmpty(), "the window did not appear");
-        const unsigned long window = found.split('\n').first().toULong();
+        const unsigned long window = x.waitForWindow(QStringLiteral("Кривограм"), 30000);
+        QVERIFY2(window, "the window did not appear");
         const QPoint origin = x.clientOrigin(window);
         QCOMPARE(origin, QPoint(612, 219));  // no window manager: no frame around it
 
         // Once mapped, the window paints from the bitmaps drawn before it was shown.
         QImage before;
-        QTRY_VERIFY_WITH_TIMEOUT((before = x.screenshot()).copy(QRect(origin + kPlots[5].place.topLeft(),
-                                                                        kPlots[5].place.size()))
-                                     == expectedPlot(kPlots[5], 20),
-                                 10000);
+        const QRect lastPlot = kPlots[5].place.translated(origin);
+        QTRY_VERIFY_WITH_TIMEOUT(x.screenshot(lastPlot) == expectedPlot(kPlots[5], 20), 10000);
+        before = x.screenshot();
         for (const Plot& plot : kPlots) {
             const QImage shown = before.copy(plot.place.translated(origin));
             QVERIFY2(shown == expectedPlot(plot, 20), plot.name);
@@ -113,7 +112,7 @@ private slots:
         xdotool(x.name(), {"mousemove", "--sync", QString::number(arrow.x()), QString::number(arrow.y()),
                            "click", "1"});
         const QRect cubic = kPlots[0].place.translated(origin);
-        QTRY_VERIFY_WITH_TIMEOUT(x.screenshot().copy(cubic) == expectedPlot(kPlots[0], 21), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(x.screenshot(cubic) == expectedPlot(kPlots[0], 21), 10000);
         const QImage after = x.screenshot();
         for (const Plot& plot : kPlots)
             if (plot.family != Family::Cubic)

@@ -1,5 +1,8 @@
 #include "x_display.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -52,24 +55,76 @@ bool XDisplay::start(QString* error)
     return true;
 }
 
-QImage XDisplay::screenshot() const
+QImage XDisplay::screenshot(const QRect& area) const
 {
     Display* display = connection_->display;
     const Window root = DefaultRootWindow(display);
     XWindowAttributes attributes;
     XGetWindowAttributes(display, root, &attributes);
-    XImage* shot = XGetImage(display, root, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
-                             AllPlanes, ZPixmap);
+    const QRect screen(0, 0, attributes.width, attributes.height);
+    const QRect part = area.isNull() ? screen : area.intersected(screen);
+    if (part.isEmpty())
+        return {};
+    XImage* shot = XGetImage(display, root, part.x(), part.y(), unsigned(part.width()),
+                             unsigned(part.height()), AllPlanes, ZPixmap);
     if (!shot)
         return {};
-    QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
-    for (int y = 0; y < attributes.height; ++y) {
+    QImage image(part.size(), QImage::Format_RGB32);
+    for (int y = 0; y < part.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < attributes.width; ++x)
+        for (int x = 0; x < part.width(); ++x)
             line[x] = 0xFF000000u | (XGetPixel(shot, x, y) & 0xFFFFFFu);
     }
     XDestroyImage(shot);
     return image;
+}
+
+namespace {
+
+QString windowName(Display* display, Window window)
+{
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
+                           &remaining, &data) != Success || !data)
+        return {};
+    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(count));
+    XFree(data);
+    return name;
+}
+
+}  // namespace
+
+unsigned long XDisplay::waitForWindow(const QString& title, int timeoutMs) const
+{
+    Display* display = connection_->display;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        unsigned long found = 0;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count && !found; ++i) {
+                XWindowAttributes attributes;
+                if (XGetWindowAttributes(display, children[i], &attributes)
+                    && attributes.map_state == IsViewable && windowName(display, children[i]).contains(title))
+                    found = children[i];
+            }
+            XFree(children);
+        }
+        if (found)
+            return found;
+        QThread::usleep(500);
+    } while (clock.elapsed() < timeoutMs);
+    return 0;
 }
 
 QPoint XDisplay::clientOrigin(unsigned long window) const

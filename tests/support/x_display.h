@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QProcess>
 #include <QString>
 
@@ -21,8 +22,12 @@ public:
     bool start(QString* error);
     QString name() const { return name_; }
 
-    // The whole screen as it is now.
-    QImage screenshot() const;
+    // The screen as it is now, or the part of it in area.
+    QImage screenshot(const QRect& area = {}) const;
+
+    // A viewable top-level window whose name contains title, waiting up to
+    // timeoutMs for it to appear; 0 when none did.
+    unsigned long waitForWindow(const QString& title, int timeoutMs) const;
 
     // Where a window's client area lies on the screen.
     QPoint clientOrigin(unsigned long window) const;

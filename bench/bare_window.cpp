@@ -1,0 +1,19 @@
+// The yardstick for start-up: a bare Qt Widgets window of the same client
+// size, white, with nothing in it.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("bare window"));
+    QPalette white = window.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    window.setPalette(white);
+    window.setAutoFillBackground(true);
+    window.resize(1262, 688);
+    window.move(612, 219);
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,166 @@
+// Start-up of the program against a bare Qt Widgets window, both on a
+// private Xvfb: from launch until the window is on the screen with its
+// content painted (all six plots for the program), then the peak resident
+// memory of each. Runs alternate between the two; medians are reported.
+//
+//   bench_startup <program> <bare window> [runs]
+#include "x_display.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Sample {
+    double milliseconds = 0;
+    double peakKiB = 0;
+};
+
+struct Subject {
+    const char* label;
+    QString program;
+    QString title;
+    // True once the window's content is on the screen.
+    std::function<bool(const XDisplay&, QPoint origin)> painted;
+    std::vector<Sample> samples;
+};
+
+bool hasRed(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 0, 0))
+                return true;
+    return false;
+}
+
+bool allPlotsShown(const XDisplay& x, QPoint origin)
+{
+    static const QRect plots[] = {
+        {24, 64, 232, 232},       {24, 408, 232, 232},       {456, 64, 232, 232},
+        {456, 408, 232, 232},     {872, 64, 232, 232},       {872, 408, 232, 225},
+    };
+    return std::all_of(std::begin(plots), std::end(plots),
+                       [&](const QRect& plot) { return hasRed(x.screenshot(plot.translated(origin))); });
+}
+
+bool whiteShown(const XDisplay& x, QPoint origin)
+{
+    const QImage centre = x.screenshot(QRect(origin + QPoint(631, 344), QSize(1, 1)));
+    return !centre.isNull() && centre.pixel(0, 0) == qRgb(255, 255, 255);
+}
+
+double peakResidentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble();
+    return 0;
+}
+
+bool runOnce(const XDisplay& x, Subject& subject, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(subject.program, {});
+    const unsigned long window = x.waitForWindow(subject.title, 30000);
+    if (!window)
+        return false;
+    const QPoint origin = x.clientOrigin(window);
+    while (!subject.painted(x, origin)) {
+        if (clock.elapsed() > 30000)
+            return false;
+        QThread::usleep(200);
+    }
+    const double elapsed = clock.nsecsElapsed() / 1e6;
+    subject.samples.push_back({elapsed, peakResidentKiB(process.processId())});
+    x.requestClose(window);
+    return process.waitForFinished(10000) && process.exitCode() == 0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::vector<double> field(const std::vector<Sample>& samples, double Sample::*member)
+{
+    std::vector<double> result;
+    for (const Sample& s : samples)
+        result.push_back(s.*member);
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bench_startup <program> <bare window> [runs]\n");
+        return 2;
+    }
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
+
+    XDisplay x;
+    QString error;
+    if (!x.start(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", x.name());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+
+    Subject program{"krivogram", QString::fromLocal8Bit(argv[1]), QStringLiteral("Кривограм"), allPlotsShown, {}};
+    Subject bare{"bare window", QString::fromLocal8Bit(argv[2]), QStringLiteral("bare window"), whiteShown, {}};
+
+    // One unmeasured round warms the file cache and the X server's font cache.
+    Subject* warmUp[] = {&program, &bare};
+    for (Subject* s : warmUp)
+        if (!runOnce(x, *s, environment)) {
+            std::fprintf(stderr, "%s did not start\n", s->label);
+            return 1;
+        }
+    program.samples.clear();
+    bare.samples.clear();
+
+    for (int i = 0; i < runs; ++i) {
+        Subject* order[] = {i % 2 ? &bare : &program, i % 2 ? &program : &bare};
+        for (Subject* s : order)
+            if (!runOnce(x, *s, environment)) {
+                std::fprintf(stderr, "run %d of %s failed\n", i, s->label);
+                return 1;
+            }
+    }
+
+    const double programTime = median(field(program.samples, &Sample::milliseconds));
+    const double bareTime = median(field(bare.samples, &Sample::milliseconds));
+    const double programPeak = median(field(program.samples, &Sample::peakKiB));
+    const double barePeak = median(field(bare.samples, &Sample::peakKiB));
+    std::printf("runs each:          %d (alternating, after one warm-up)\n", runs);
+    std::printf("start-up, median:   krivogram %.1f ms, bare window %.1f ms, ratio %.3f (goal: at most 1.15)\n",
+                programTime, bareTime, programTime / bareTime);
+    std::printf("peak memory, median: krivogram %.0f KiB, bare window %.0f KiB, ratio %.3f\n", programPeak,
+                barePeak, programPeak / barePeak);
+    return 0;
+}
