@@ -91,6 +91,29 @@ QList<QWidget*> tabSequence(const TForm1& form, std::span<const ControlRow> layo
     return sequence;
 }
 
+QString capitalised(const QString& text)
+{
+    return text.isEmpty() ? text : text.front().toUpper() + text.mid(1);
+}
+
+// Names a screen reader speaks: the panel's family, then the control's role
+// in it ("Кубическая функция: коэффициент a"). A spinner is named after the
+// box it changes; labels speak their own text.
+void nameForScreenReaders(const ControlRow& row, QWidget* control, QWidget* parent)
+{
+    const QString role = QString::fromUtf8(row.role);
+    if (row.kind == ControlKind::Label || role.isEmpty())
+        return;
+    const QString family = qobject_cast<TPanel*>(parent) ? parent->accessibleName() : QString();
+    control->setAccessibleName(family.isEmpty() ? capitalised(role) : family + QStringLiteral(": ") + role);
+}
+
+void nameSpinnerAfterItsBox(TUpDown* spinner, const ControlRow& boxRow, QWidget* parent)
+{
+    spinner->setAccessibleName(parent->accessibleName() + QStringLiteral(": изменить ")
+                               + QString::fromUtf8(boxRow.role));
+}
+
 }  // namespace
 
 void buildForm(TForm1& form, std::span<const ControlRow> layout)
@@ -105,13 +128,20 @@ void buildForm(TForm1& form, std::span<const ControlRow> layout)
             control->move(row.place.topLeft());  // a label sizes itself to its text
         else
             control->setGeometry(row.place);
+        nameForScreenReaders(row, control, parent);
         row.bind(form, control);
         controls.push_back(control);
     }
 
-    for (std::size_t i = 0; i < layout.size(); ++i)
-        if (layout[i].kind == ControlKind::UpDown)
-            static_cast<TUpDown*>(controls[i])->setAssociate(form.*layout[i].associate);
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i].kind != ControlKind::UpDown)
+            continue;
+        auto* spinner = static_cast<TUpDown*>(controls[i]);
+        TEdit* box = form.*layout[i].associate;
+        spinner->setAssociate(box);
+        const auto boxAt = std::find(controls.begin(), controls.end(), box) - controls.begin();
+        nameSpinnerAfterItsBox(spinner, layout[std::size_t(boxAt)], spinner->parentWidget());
+    }
 
     form.setTabSequence(tabSequence(form, layout, controls));
 

@@ -21,6 +21,9 @@ struct ControlRow {
     TPanel* TForm1::*parent = nullptr;              // none: the window itself
     QRect place;                                    // left, top, width, height
     const char* text = "";  // UTF-8 caption or start text; a formula picture's resource
+    // What the control is for, as a screen reader says it: a panel's family,
+    // or a control's role within its panel (a spinner's comes from its box).
+    const char* role = "";
     int tabOrder = -1;      // among the parent's tab stops; -1: not a tab stop
     int charHeight = 0;     // a label's character height in pixels; 0: the default font
     quint32 color = 0;      // a panel's colour

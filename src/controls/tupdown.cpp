@@ -1,7 +1,9 @@
 #include "controls/tupdown.h"
 
+#include "controls/accessible_updown.h"
 #include "controls/tedit.h"
 
+#include <QAccessible>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,6 +33,7 @@ TUpDown::TUpDown(QWidget* parent)
     , timer_(std::make_unique<QtRepeatTimer>())
 {
     setFocusPolicy(Qt::NoFocus);
+    AccessibleUpDown::install();
 }
 
 TUpDown::~TUpDown() = default;
@@ -100,8 +103,11 @@ void TUpDown::step(Button button)
     }
     const int before = position_;
     position_ = button == btNext ? std::min(position_ + 1, max_) : std::max(position_ - 1, min_);
-    if (position_ != before)
+    if (position_ != before) {
         writeToBox();
+        QAccessibleValueChangeEvent change(this, position_);
+        QAccessible::updateAccessibility(&change);
+    }
     emit clicked(button);
 }
 

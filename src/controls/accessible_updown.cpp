@@ -1,0 +1,65 @@
+#include "controls/accessible_updown.h"
+
+#include "controls/tedit.h"
+#include "controls/tupdown.h"
+
+namespace controls {
+
+namespace {
+
+QAccessibleInterface* makeInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("controls::TUpDown"))
+        if (auto* spinner = qobject_cast<TUpDown*>(object))
+            return new AccessibleUpDown(spinner);
+    return nullptr;
+}
+
+}  // namespace
+
+AccessibleUpDown::AccessibleUpDown(TUpDown* spinner) : QAccessibleWidget(spinner, QAccessible::SpinBox) {}
+
+TUpDown* AccessibleUpDown::spinner() const
+{
+    return static_cast<TUpDown*>(widget());
+}
+
+void* AccessibleUpDown::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString AccessibleUpDown::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value)
+        return QString::number(spinner()->position());
+    return QAccessibleWidget::text(t);
+}
+
+QVariant AccessibleUpDown::currentValue() const
+{
+    return spinner()->position();
+}
+
+QVariant AccessibleUpDown::maximumValue() const
+{
+    return spinner()->max();
+}
+
+QVariant AccessibleUpDown::minimumValue() const
+{
+    return spinner()->min();
+}
+
+void AccessibleUpDown::install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(makeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace controls
