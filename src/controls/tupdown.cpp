@@ -125,7 +125,11 @@ void TUpDown::placeAgainstBox()
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == box_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    // The type is checked first: while the box is being destroyed, events
+    // still arrive here, and reading box_ then would cast a half-destroyed
+    // widget to TEdit.
+    const bool placeChanged = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (placeChanged && watched == box_)
         placeAgainstBox();
     return QWidget::eventFilter(watched, event);
 }
