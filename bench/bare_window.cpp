@@ -1,6 +1,8 @@
 // The yardstick for start-up: a bare Qt Widgets window of the same client
-// size, white, with nothing in it.
+// size, white, with nothing in it. With --text it shows one line of text,
+// which is the least any window with words in it pays: the font set-up.
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 int main(int argc, char** argv)
@@ -14,6 +16,8 @@ int main(int argc, char** argv)
     window.setAutoFillBackground(true);
     window.resize(1262, 688);
     window.move(612, 219);
+    if (application.arguments().contains(QStringLiteral("--text")))
+        (new QLabel(QStringLiteral("параметры функции"), &window))->move(10, 10);
     window.show();
     return application.exec();
 }

@@ -1,5 +1,5 @@
-// Start-up of the program against a bare Qt Widgets window, both on a
-// private Xvfb: from launch until the window is on the screen with its
+// Start-up of the program against a bare Qt Widgets window (and the same
+// window with one line of text), all on a private Xvfb: from launch until the window is on the screen with its
 // content painted (all six plots for the program), then the peak resident
 // memory of each. Runs alternate between the two; medians are reported.
 //
@@ -29,6 +29,7 @@ struct Sample {
 struct Subject {
     const char* label;
     QString program;
+    QStringList arguments;
     QString title;
     // True once the window's content is on the screen.
     std::function<bool(const XDisplay&, QPoint origin)> painted;
@@ -77,7 +78,7 @@ bool runOnce(const XDisplay& x, Subject& subject, const QProcessEnvironment& env
     process.setProcessEnvironment(environment);
     QElapsedTimer clock;
     clock.start();
-    process.start(subject.program, {});
+    process.start(subject.program, subject.arguments);
     const unsigned long window = x.waitForWindow(subject.title, 30000);
     if (!window)
         return false;
@@ -131,36 +132,46 @@ int main(int argc, char** argv)
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
 
-    Subject program{"krivogram", QString::fromLocal8Bit(argv[1]), QStringLiteral("Кривограм"), allPlotsShown, {}};
-    Subject bare{"bare window", QString::fromLocal8Bit(argv[2]), QStringLiteral("bare window"), whiteShown, {}};
+    const QString bareProgram = QString::fromLocal8Bit(argv[2]);
+    Subject program{"krivogram", QString::fromLocal8Bit(argv[1]), {}, QStringLiteral("Кривограм"),
+                    allPlotsShown, {}};
+    Subject bare{"bare window", bareProgram, {}, QStringLiteral("bare window"), whiteShown, {}};
+    Subject text{"bare window with a line of text", bareProgram, {QStringLiteral("--text")},
+                 QStringLiteral("bare window"), whiteShown, {}};
+    Subject* subjects[] = {&program, &bare, &text};
 
     // One unmeasured round warms the file cache and the X server's font cache.
-    Subject* warmUp[] = {&program, &bare};
-    for (Subject* s : warmUp)
+    for (Subject* s : subjects)
         if (!runOnce(x, *s, environment)) {
             std::fprintf(stderr, "%s did not start\n", s->label);
             return 1;
         }
-    program.samples.clear();
-    bare.samples.clear();
+    for (Subject* s : subjects)
+        s->samples.clear();
 
-    for (int i = 0; i < runs; ++i) {
-        Subject* order[] = {i % 2 ? &bare : &program, i % 2 ? &program : &bare};
-        for (Subject* s : order)
+    // Rotating the order spreads any drift of the machine over all three.
+    for (int i = 0; i < runs; ++i)
+        for (int k = 0; k < 3; ++k) {
+            Subject* s = subjects[(i + k) % 3];
             if (!runOnce(x, *s, environment)) {
                 std::fprintf(stderr, "run %d of %s failed\n", i, s->label);
                 return 1;
             }
-    }
+        }
 
     const double programTime = median(field(program.samples, &Sample::milliseconds));
     const double bareTime = median(field(bare.samples, &Sample::milliseconds));
+    const double textTime = median(field(text.samples, &Sample::milliseconds));
     const double programPeak = median(field(program.samples, &Sample::peakKiB));
     const double barePeak = median(field(bare.samples, &Sample::peakKiB));
-    std::printf("runs each:          %d (alternating, after one warm-up)\n", runs);
-    std::printf("start-up, median:   krivogram %.1f ms, bare window %.1f ms, ratio %.3f (goal: at most 1.15)\n",
+    const double textPeak = median(field(text.samples, &Sample::peakKiB));
+    std::printf("runs each:           %d (order rotating, after one warm-up)\n", runs);
+    std::printf("start-up, median:    krivogram %.1f ms, bare window %.1f ms, ratio %.3f (goal: at most 1.15)\n",
                 programTime, bareTime, programTime / bareTime);
+    std::printf("                     bare window with a line of text %.1f ms, ratio to bare %.3f\n", textTime,
+                textTime / bareTime);
     std::printf("peak memory, median: krivogram %.0f KiB, bare window %.0f KiB, ratio %.3f\n", programPeak,
                 barePeak, programPeak / barePeak);
+    std::printf("                     bare window with a line of text %.0f KiB\n", textPeak);
     return 0;
 }
