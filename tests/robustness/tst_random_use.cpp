@@ -24,10 +24,17 @@
 namespace {
 
 constexpr quint64 kDefaultSeed = 20240611;
-// Sized for about half a minute in a RelWithDebInfo build on two cores; long
-// enough that the default stream takes every spinner and track bar to both
-// of its ends.
-constexpr int kDefaultEvents = 25000;
+// Long enough that the default stream takes every spinner and track bar to
+// both of its ends: about half a minute in a RelWithDebInfo build on two
+// cores. Only a stream at least this long is held to reaching them.
+constexpr int kEventsReachingEveryEnd = 30000;
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer makes each action about four times as slow: the same
+// stream, cut shorter. The plain build shows the stream's reach.
+constexpr int kDefaultEvents = 6000;
+#else
+constexpr int kDefaultEvents = kEventsReachingEveryEnd;
+#endif
 // Every plot is compared with a fresh redraw this often, not only the ones
 // an action redrew.
 constexpr int kFullComparisonEvery = 50;
@@ -46,6 +53,19 @@ int eventsFromEnvironment()
     return ok && events > 0 ? events : kDefaultEvents;
 }
 
+QtMessageHandler testLogHandler = nullptr;
+
+// A context menu makes the offscreen platform say, every time, that it
+// cannot raise the menu or grab the keyboard for it; everything else goes on
+// to the test log.
+void dropOffscreenPopupNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && (message == QLatin1String("This plugin does not support raise()")
+                                 || message == QLatin1String("This plugin does not support grabbing the keyboard")))
+        return;
+    testLogHandler(type, context, message);
+}
+
 }  // namespace
 
 class TestRandomUse : public QObject {
@@ -59,7 +79,10 @@ private slots:
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QCOMPARE(QApplication::focusWidget(), Form1->m);
+        testLogHandler = qInstallMessageHandler(dropOffscreenPopupNoise);
     }
+
+    void cleanupTestCase() { qInstallMessageHandler(testLogHandler); }
 
     void randomUseKeepsTheWindowConsistent()
     {
@@ -102,7 +125,7 @@ private slots:
         QVERIFY2(stale.isEmpty(), qPrintable(stale));
         // A property of the stream rather than of the window: it proves the
         // run went everywhere. Shorter runs, as for a replay, are not held to it.
-        if (events >= kDefaultEvents) {
+        if (events >= kEventsReachingEveryEnd) {
             const QStringList shortOf = watch.controlsShortOfAnEnd();
             QVERIFY2(shortOf.isEmpty(), qPrintable("never reached: " + shortOf.join(QStringLiteral(", "))));
         }

@@ -7,6 +7,9 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -101,6 +104,8 @@ void UseDriver::perform(const UseAction& a)
     case Kind::EditKey: editKey(a); break;
     case Kind::Paste: paste(a); break;
     case Kind::InputMethodText: inputMethodText(a); break;
+    case Kind::Wheel: wheel(a); break;
+    case Kind::ContextMenu: contextMenu(a); break;
     }
 }
 
@@ -353,4 +358,64 @@ void UseDriver::inputMethodText(const UseAction& a)
     QApplication::sendEvent(focus, &commit);
     QApplication::processEvents();
     expectTextInFocus(a.text);
+}
+
+// Only a track bar takes the wheel. Qt turns a notch into three steps, or
+// with Ctrl into a page, carries fractions of a step over to the next turn,
+// and may report a turn at the end of the range or not; so the track bar's
+// own position is taken, provided it went no further than the wheel allows.
+void UseDriver::wheel(const UseAction& a)
+{
+    QWidget* over = a.wheelOver == UseAction::OverTrackBar  ? controls_.trackBars[a.target].bar
+                    : a.wheelOver == UseAction::OverSpinner ? static_cast<QWidget*>(controls_.spinners[a.target].spinner)
+                                                            : controls_.boxes[a.target];
+    const int bar = controls_.trackBarIndex(over);
+    const int before = bar >= 0 ? expected_.trackPositions[bar] : 0;
+    input_.wheel(over, centre(over), a.direction * a.notches, a.modifiers);
+    if (bar < 0)
+        return;
+    const TrackBarSlot& slot = controls_.trackBars[bar];
+    const int now = slot.bar->position();
+    const int furthest = a.modifiers ? 2 : 3 * a.notches;
+    if (std::abs(now - before) > furthest)
+        return;  // the expectation stays as it was, and the check reports it
+    expected_.trackPositions[bar] = now;
+    if (now != before || slot.scaleBox->text() == QString::number(now))
+        expected_.values[controls_.boxIndex(slot.scaleBox)] = now;
+    expected_.redraws[slot.panel] = -1;
+}
+
+// The menu waits in an event loop of its own; the item is clicked from
+// there, and a disabled one leaves the menu open until Escape.
+void UseDriver::contextMenu(const UseAction& a)
+{
+    TEdit* box = controls_.boxes[a.target];
+    QTimer picker;
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        picker.stop();
+        QList<QAction*> items;
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator() && item->isVisible() && !item->menu())
+                items << item;
+        if (!items.isEmpty())
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(items[a.menuItem % items.size()]).center());
+        if (menu->isVisible())
+            QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    picker.start(0);
+    input_.rightClick(box, centre(box));
+    // The offscreen platform lets the menu take the activation with it when
+    // it closes; a desktop gives it back to the window, and so does this.
+    QWidget* window = box->window();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window);
+    }
+    expected_.focus = box;
+    if (!controls_.isValueBox(a.target))
+        expected_.changeableTextBox = a.target;
 }

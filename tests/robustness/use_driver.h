@@ -43,6 +43,8 @@ private:
     void editKey(const UseAction& a);
     void paste(const UseAction& a);
     void inputMethodText(const UseAction& a);
+    void wheel(const UseAction& a);
+    void contextMenu(const UseAction& a);
 
     void stepSpinner(int spinner, int direction, int steps);
     void focusTrackBar(int trackBar);

@@ -142,7 +142,7 @@ UseAction RandomUseStream::trackBarAction(int trackBar, int direction, bool anyK
 UseAction RandomUseStream::otherAction()
 {
     UseAction action;
-    switch (random_.weighted({14, 8, 10, 10, 12, 12, 10, 5})) {
+    switch (random_.weighted({14, 8, 10, 10, 12, 12, 10, 5, 4, 3})) {
     case 0: return spinnerAction(random_.below(shape_.spinners), random_.sign());
     case 1: return trackBarAction(random_.below(shape_.trackBars), random_.sign(), true);
     case 2:
@@ -164,9 +164,27 @@ UseAction RandomUseStream::otherAction()
         action.text = pastedText(random_);
         action.pasteByShiftInsert = random_.chance(25);
         return action;
-    default:
+    case 7:
         action.kind = Kind::InputMethodText;
         action.text = random_.chance(20) ? pastedText(random_) : typedText(random_);
+        return action;
+    case 8: {
+        action.kind = Kind::Wheel;
+        action.wheelOver = UseAction::WheelOver(random_.weighted({60, 20, 20}));
+        const int count = action.wheelOver == UseAction::OverTrackBar ? shape_.trackBars
+                          : action.wheelOver == UseAction::OverSpinner ? shape_.spinners
+                                                                       : shape_.boxes;
+        action.target = random_.below(count);
+        action.direction = random_.sign();
+        action.notches = random_.between(1, 3);
+        if (random_.chance(15))
+            action.modifiers = Qt::ControlModifier;  // a page at a time
+        return action;
+    }
+    default:
+        action.kind = Kind::ContextMenu;
+        action.target = random_.below(shape_.boxes);
+        action.menuItem = random_.below(10);
         return action;
     }
 }
@@ -224,6 +242,15 @@ QString describe(const UseAction& a)
             .arg(shortText(a.text)).arg(a.target)
             .arg(a.pasteByShiftInsert ? QStringLiteral("Shift+Insert") : QStringLiteral("Ctrl+V"));
     case Kind::InputMethodText: return QStringLiteral("input method commits %1").arg(shortText(a.text));
+    case Kind::Wheel:
+        return QStringLiteral("wheel %1 %2 notches%3 over %4 %5")
+            .arg(dir).arg(a.notches)
+            .arg(a.modifiers ? QStringLiteral(" with Ctrl") : QString())
+            .arg(a.wheelOver == UseAction::OverTrackBar  ? QStringLiteral("track bar")
+                 : a.wheelOver == UseAction::OverSpinner ? QStringLiteral("spinner")
+                                                         : QStringLiteral("box"))
+            .arg(a.target);
+    case Kind::ContextMenu: return QStringLiteral("context menu of box %1, item %2").arg(a.target).arg(a.menuItem);
     }
     return {};
 }

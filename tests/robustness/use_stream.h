@@ -26,8 +26,11 @@ struct UseAction {
         EditKey,           // an editing or control key on whatever has the focus
         Paste,             // click into a box, paste a text from the clipboard
         InputMethodText,   // a text committed by an input method
+        Wheel,             // the mouse wheel over a track bar, a spinner or a box
+        ContextMenu,       // right-click into a box and pick an item of its menu
     };
     enum SlipTarget { OtherArrow, BesideSpinner, OtherSpinner };
+    enum WheelOver { OverTrackBar, OverSpinner, OverBox };
 
     Kind kind = Kind::ArrowClick;
     int target = 0;
@@ -43,6 +46,9 @@ struct UseAction {
     Qt::KeyboardModifiers modifiers;
     QString text;              // typed, pasted or committed; a key's text
     bool pasteByShiftInsert = false;
+    WheelOver wheelOver = OverTrackBar;
+    int notches = 1;   // Wheel, turned towards direction
+    int menuItem = 0;  // ContextMenu: which of the menu's items, counted round
 };
 
 // How many controls of each sort the window has.

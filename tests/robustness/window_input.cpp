@@ -1,6 +1,7 @@
 #include "window_input.h"
 
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -38,6 +39,22 @@ void WindowInput::click(QWidget* widget, QPoint at)
 void WindowInput::doubleClick(QWidget* widget, QPoint at)
 {
     QTest::mouseDClick(handle_, Qt::LeftButton, {}, inWindow(widget, at));
+}
+
+void WindowInput::rightClick(QWidget* widget, QPoint at)
+{
+    QTest::mouseClick(handle_, Qt::RightButton, {}, inWindow(widget, at));
+}
+
+// QTest has no wheel; the event goes to the window as the platform
+// integration hands it over, and Qt finds the widget under the pointer.
+void WindowInput::wheel(QWidget* widget, QPoint at, int notches, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint local = inWindow(widget, at);
+    QWheelEvent event(local, handle_->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(handle_, &event);
+    QCoreApplication::processEvents();
 }
 
 void WindowInput::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)

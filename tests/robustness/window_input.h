@@ -20,6 +20,10 @@ public:
     void release(QWidget* widget, QPoint at);
     void click(QWidget* widget, QPoint at);
     void doubleClick(QWidget* widget, QPoint at);
+    void rightClick(QWidget* widget, QPoint at);
+    // Turns the wheel under the pointer by notches of 15 degrees; positive
+    // away from the pupil.
+    void wheel(QWidget* widget, QPoint at, int notches, Qt::KeyboardModifiers modifiers);
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
     // One key press per character (a surrogate pair counts as one).
