@@ -413,7 +413,8 @@ void UseDriver::contextMenu(const UseAction& a)
     QApplication::processEvents();
     if (QApplication::activeWindow() != window) {
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
+        // Should it stay inactive, the focus check after the action says so.
+        (void)QTest::qWaitForWindowActive(window);
     }
     expected_.focus = box;
     if (!controls_.isValueBox(a.target))
