@@ -1,6 +1,7 @@
 #include "controls/tedit.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <limits>
 
 namespace controls {
@@ -25,6 +26,24 @@ void TEdit::focusInEvent(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
         selectAll();
+}
+
+// QLineEdit still offers itself to input methods when read-only, and takes
+// what they commit: a value box must refuse that text like any other.
+QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled && isReadOnly())
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 }  // namespace controls

@@ -13,8 +13,11 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(const QString& text = {}, QWidget* parent = nullptr);
 
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
 }  // namespace controls

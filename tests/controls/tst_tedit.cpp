@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QMenu>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
 
@@ -66,6 +67,8 @@ private slots:
     void readOnlyRefusesEdits_data();
     void readOnlyRefusesEdits();
     void readOnlyContextMenuChangesNothing();
+    void nameBoxTakesInputMethodText();
+    void readOnlyIgnoresUnaskedInputMethodText();
     void readOnlyTextCanBeCopied();
 
     void nameBoxTakesAnyText_data();
@@ -122,6 +125,42 @@ void TestTEdit::mouseClickDoesNotSelectAll()
     QVERIFY(!box->hasSelectedText());
 }
 
+// Does what an input method does: asks whether the box takes its text, and
+// commits the text only if it does. Returns whether the box took it.
+bool commitFromInputMethod(TEdit* box, const QString& text)
+{
+    if (!box->inputMethodQuery(Qt::ImEnabled).toBool())
+        return false;
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(box, &commit);
+    return true;
+}
+
+void TestTEdit::nameBoxTakesInputMethodText()
+{
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.bystander->setFocus();
+    f.name->setFocus(Qt::TabFocusReason);  // whole text selected: the commit replaces it
+    QVERIFY(commitFromInputMethod(f.name, QString::fromUtf8("函数")));
+    QCOMPARE(f.name->text(), QString::fromUtf8("函数"));
+}
+
+// A read-only box must not take committed text even from an input method
+// that sends it without asking.
+void TestTEdit::readOnlyIgnoresUnaskedInputMethodText()
+{
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.bystander->setFocus();
+    f.value->setFocus(Qt::TabFocusReason);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("x"));
+    QCoreApplication::sendEvent(f.value, &commit);
+    QCOMPARE(f.value->text(), "20");
+}
+
 void TestTEdit::readOnlyRefusesEdits_data()
 {
     QTest::addColumn<QString>("action");
@@ -132,6 +171,7 @@ void TestTEdit::readOnlyRefusesEdits_data()
     QTest::newRow("paste") << "paste";
     QTest::newRow("undo") << "undo";
     QTest::newRow("drop") << "drop";
+    QTest::newRow("input method commit") << "input method";
 }
 
 void TestTEdit::readOnlyRefusesEdits()
@@ -157,6 +197,8 @@ void TestTEdit::readOnlyRefusesEdits()
         QTest::keySequence(f.value, QKeySequence::Undo);
     else if (action == "drop")
         dropText(f.value, "99");
+    else if (action == "input method")
+        QVERIFY(!commitFromInputMethod(f.value, QString::fromUtf8("x١٢")));
 
     QCOMPARE(f.value->text(), "20");
     QCOMPARE(f.name->text(), QString::fromUtf8("Парабола"));
