@@ -3,6 +3,7 @@
 // escape or close. After OK it prints a line and closes its window.
 #include "controls/tapplication.h"
 #include "unit1.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -10,19 +11,8 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <stdexcept>
 
 namespace {
-
-class Thrower : public QObject {
-public:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::User)
-            throw std::runtime_error("Injected failure");
-        return QObject::event(e);
-    }
-};
 
 void answer(const QString& how)
 {

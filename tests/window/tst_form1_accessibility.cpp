@@ -1,5 +1,6 @@
 #include "controls/tapplication.h"
 #include "panels.h"
+#include "window_fixture.h"
 #include "unit1.h"
 
 #include <QtTest>
@@ -30,12 +31,7 @@ class TestForm1Accessibility : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        static_cast<controls::TApplication*>(qApp)->CreateForm(Form1);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
+    void initTestCase() { QVERIFY(showForm1()); }
 
     // Whatever takes the focus or a click has a name of its own.
     void everyWorkingControlHasADistinctName()

@@ -1,5 +1,6 @@
 #include "controls/tapplication.h"
 #include "panels.h"
+#include "window_fixture.h"
 #include "unit1.h"
 
 #include <QtTest>

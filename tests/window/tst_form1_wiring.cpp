@@ -1,6 +1,7 @@
 #include "controls/tapplication.h"
 #include "manual_time.h"
 #include "panels.h"
+#include "window_fixture.h"
 #include "unit1.h"
 
 #include <QtTest>
@@ -9,7 +10,6 @@
 #include <QMessageBox>
 #include <QProcess>
 
-#include <stdexcept>
 
 namespace {
 
@@ -41,28 +41,13 @@ bool allPlotsFresh()
     return true;
 }
 
-class Thrower : public QObject {
-public:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::User)
-            throw std::runtime_error("Injected failure");
-        return QObject::event(e);
-    }
-};
-
 }  // namespace
 
 class TestForm1Wiring : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        static_cast<controls::TApplication*>(qApp)->CreateForm(Form1);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
+    void initTestCase() { QVERIFY(showForm1()); }
 
     // Every arrow of every spinner, and every track bar, redraws its own
     // panel and no other.
