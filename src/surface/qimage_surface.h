@@ -24,6 +24,8 @@ public:
     QImageSurface(const QImageSurface&) = delete;
     QImageSurface& operator=(const QImageSurface&) = delete;
 
+    // Copies of it are deep: Qt copies an image that a painter is active on,
+    // so the open painter never loses its buffer to a detach.
     const QImage& image() const { return image_; }
     QSize size() const { return image_.size(); }
 

@@ -218,6 +218,20 @@ private slots:
         QVERIFY(painted(surface.image()).isEmpty());
     }
 
+    // A copy of the bitmap kept by a caller neither changes with later
+    // drawing nor takes the drawing away from the surface.
+    void keptCopiesStayApart()
+    {
+        plot::QImageSurface surface(QSize(20, 20));
+        const QImage kept = surface.image();
+        surface.setPenColor(plot::kRed);
+        drawLine(surface, 2, QLine(2, 10, 17, 10));
+        drawLine(surface, 1, QLine(2, 4, 17, 4));
+        QVERIFY(painted(kept).isEmpty());
+        QCOMPARE(surface.image().pixel(10, 10), kRedPixel);
+        QCOMPARE(surface.image().pixel(10, 4), kRedPixel);
+    }
+
     void everyChangeIsReported()
     {
         plot::QImageSurface surface(QSize(20, 20));
