@@ -1,45 +1,16 @@
 #include "pictures/jpeg_decoder.h"
 
+#include "pictures/jpeg_error_trap.h"
 #include "pictures/picture_error.h"
-
-#include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
 
 namespace pictures {
 
 namespace {
 
-// libjpeg reports errors through a callback that must not return, and its
-// default exits the process. Ours formats the message and jumps back to
-// decompress(); C++ exceptions must not cross libjpeg's C frames.
-struct ErrorTrap {
-    jpeg_error_mgr manager;  // first, so libjpeg's pointer to it is one to the trap
-    std::jmp_buf escape;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void escapeWithMessage(j_common_ptr cinfo)
-{
-    auto* trap = reinterpret_cast<ErrorTrap*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, trap->message);
-    std::longjmp(trap->escape, 1);
-}
-
-// Level -1 is a warning, which libjpeg raises for truncated or corrupt data
-// before patching over it; a damaged picture is an error here. Higher
-// levels are trace output and are dropped.
-void onMessage(j_common_ptr cinfo, int level)
-{
-    if (level < 0)
-        escapeWithMessage(cinfo);
-}
-
-// Everything that may end in escapeWithMessage runs here, between setjmp
+// Everything that may end in the trap runs here, between setjmp
 // and the return, with no C++ objects of its own that a jump would skip
 // destroying. Returns false with trap.message filled in on failure.
-bool decompress(jpeg_decompress_struct& cinfo, ErrorTrap& trap, const QByteArray& data,
+bool decompress(jpeg_decompress_struct& cinfo, JpegErrorTrap& trap, const QByteArray& data,
                 QImage& image)
 {
     if (setjmp(trap.escape))
@@ -72,14 +43,11 @@ bool decompress(jpeg_decompress_struct& cinfo, ErrorTrap& trap, const QByteArray
 
 QImage decodeJpeg(const QByteArray& data, const QString& name)
 {
-    ErrorTrap trap{};
-    jpeg_std_error(&trap.manager);
-    trap.manager.error_exit = escapeWithMessage;
-    trap.manager.emit_message = onMessage;
-
+    // A damaged picture is an error here, not a warning.
+    JpegErrorTrap trap{};
     // Zeroed, so destroying it is safe even if creating it failed.
     jpeg_decompress_struct cinfo{};
-    cinfo.err = &trap.manager;
+    installErrorTrap(cinfo, trap, JpegWarnings::AreErrors);
 
     QImage image;
     const bool decoded = decompress(cinfo, trap, data, image);

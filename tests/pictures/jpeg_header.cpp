@@ -1,25 +1,10 @@
 #include "jpeg_header.h"
 
-#include <csetjmp>
+#include "pictures/jpeg_error_trap.h"
 
 namespace {
 
-struct ErrorTrap {
-    jpeg_error_mgr manager;
-    std::jmp_buf escape;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void escape(j_common_ptr cinfo)
-{
-    auto* trap = reinterpret_cast<ErrorTrap*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, trap->message);
-    std::longjmp(trap->escape, 1);
-}
-
-void ignore(j_common_ptr, int) {}
-
-bool readInto(jpeg_decompress_struct& cinfo, ErrorTrap& trap, const QByteArray& data)
+bool readInto(jpeg_decompress_struct& cinfo, pictures::JpegErrorTrap& trap, const QByteArray& data)
 {
     if (setjmp(trap.escape))
         return false;
@@ -34,12 +19,9 @@ bool readInto(jpeg_decompress_struct& cinfo, ErrorTrap& trap, const QByteArray& 
 
 std::optional<JpegHeader> readJpegHeader(const QByteArray& data, QString& error)
 {
-    ErrorTrap trap{};
-    jpeg_std_error(&trap.manager);
-    trap.manager.error_exit = escape;
-    trap.manager.emit_message = ignore;
+    pictures::JpegErrorTrap trap{};
     jpeg_decompress_struct cinfo{};
-    cinfo.err = &trap.manager;
+    pictures::installErrorTrap(cinfo, trap, pictures::JpegWarnings::Ignored);
 
     std::optional<JpegHeader> header;
     if (readInto(cinfo, trap, data)) {
