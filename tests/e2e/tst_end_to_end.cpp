@@ -1,10 +1,7 @@
 // Starts the real program on its own X server, reads its plots off the
 // screen, clicks a spinner arrow with xdotool and closes the window.
-#include "plot/axes.h"
-#include "plot/curve.h"
-#include "surface/qimage_surface.h"
+#include "fresh_plot.h"
 #include "x_display.h"
-
 
 #include <QtTest>
 
@@ -36,12 +33,7 @@ const std::vector<Plot> kPlots = {
 
 QImage expectedPlot(const Plot& plot, int scale)
 {
-    plot::QImageSurface surface(plot.place.size());
-    plot::PlotState state;
-    plot::drawAxes(state, surface, plot.place.width(), plot.place.height(), std::to_string(scale));
-    const std::vector<std::string_view> texts(plot.coefficients.begin(), plot.coefficients.end());
-    plot::traceCurve(state, surface, plot::functionPanel(plot.family), texts);
-    return surface.image().convertToFormat(QImage::Format_RGB32);
+    return freshPlot(plot.family, plot.place.size(), std::to_string(scale), plot.coefficients);
 }
 
 int count(const QImage& image, QRgb colour)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "plot/axes.h"
-#include "plot/curve.h"
-#include "surface/qimage_surface.h"
+#include "fresh_plot.h"
 #include "unit1.h"
 
 #include <QImage>
@@ -46,16 +44,10 @@ inline std::vector<PanelControls> panelsOf(TForm1& f)
 // The panel's plot as a fresh redraw of the values its boxes show now.
 inline QImage freshRedraw(const PanelControls& panel)
 {
-    plot::QImageSurface surface(panel.image->size());
-    plot::PlotState state;
-    plot::drawAxes(state, surface, panel.image->width(), panel.image->height(),
-                   panel.scaleBox->text().toStdString());
     std::vector<std::string> texts;
     for (const TEdit* box : panel.coefficientBoxes)
         texts.push_back(box->text().toStdString());
-    const std::vector<std::string_view> views(texts.begin(), texts.end());
-    plot::traceCurve(state, surface, plot::functionPanel(panel.family), views);
-    return surface.image().copy();
+    return freshPlot(panel.family, panel.image->size(), panel.scaleBox->text().toStdString(), texts);
 }
 
 // Scribbles on a panel's bitmap, so a test can tell whether it was redrawn.
