@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up: a bare Qt Widgets window of the same client
 // size, white, with nothing in it. With --text it shows one line of text,
 // which is the least any window with words in it pays: the font set-up.

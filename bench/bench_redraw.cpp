@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One panel redraw (frame, then curve) on the real bitmap, per family at
 // scales 5 and 20, against one clear of the same bitmap. Prints the worst
 // redraw as a multiple of the clear.

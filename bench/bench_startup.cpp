@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the program against a bare Qt Widgets window (and the same
 // window with one line of text), all on a private Xvfb: from launch until the window is on the screen with its
 // content painted (all six plots for the program), then the peak resident

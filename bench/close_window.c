@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Asks the program's window to close, as a window manager's close button
  * does: a WM_DELETE_WINDOW message, so the program leaves its event loop and
  * exits normally instead of being killed. Used by bench/valgrind.sh, where a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Krivogram developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Soak: the random-use test of the window (tests/robustness) with a much
 # longer stream than the test suite runs. Not part of ctest.
 #

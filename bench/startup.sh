@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Krivogram developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the program against a bare Qt Widgets
 # window of the same size, both on a private Xvfb.
 #   bench/startup.sh [runs]

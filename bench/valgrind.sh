@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Krivogram developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs Krivogram under valgrind memcheck, closes its window as a user would
 # and prints valgrind's summary. Fails on a definite leak or a memory error
 # whose allocating (or faulting) frame is in our own code; losses inside Qt,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the images of a Windows icon file as <folder>/<n>x<n>/<name>.png,
 // the layout of the freedesktop hicolor theme, so the installed icons are the
 // very pixels the program shows in its title bar.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "pictures/jpeg_decoder.h"
 
 #include "pictures/jpeg_error_trap.h"

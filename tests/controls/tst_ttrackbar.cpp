@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "controls/colors.h"
 #include "controls/tpanel.h"
 #include "controls/ttrackbar.h"

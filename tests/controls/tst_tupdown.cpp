@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "controls/tedit.h"
 #include "controls/tupdown.h"
 #include "manual_time.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the real program on its own X server, reads its plots off the
 // screen, clicks a spinner arrow with xdotool and closes the window.
 #include "fresh_plot.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Krivogram developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -P check_install.cmake
 #
 # Runs `DESTDIR=<stage> cmake --install <build> --prefix <probe>/usr` and

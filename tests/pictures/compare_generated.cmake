@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Krivogram developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs both generators into SCRATCH and fails unless every file they write
 # is byte for byte the committed one under COMMITTED.
 file(REMOVE_RECURSE "${SCRATCH}")

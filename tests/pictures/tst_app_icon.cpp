@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application icon as compiled into the program: the icon file's own
 // structure, read byte by byte, and what Qt makes of it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six formula pictures as compiled into the program: file properties
 // as libjpeg reads them, decoding, and where their ink lies.
 

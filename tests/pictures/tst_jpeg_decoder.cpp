@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // decodeJpeg and loadFormulaPicture: correct pixels for good data, and a
 // PictureError naming the picture, never a crash or exit, for bad data.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "plot/axes.h"
 #include "plot/curve.h"
 #include "recording_surface.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the real window with a long, seeded stream of random use through
 // real mouse and keyboard input, and checks the window after every action.
 //

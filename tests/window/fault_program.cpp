@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program with a failure injected into its event loop, for the tests of
 // the error box. The argument says how to answer the box: ok, cancel,
 // escape or close. After OK it prints a line and closes its window.

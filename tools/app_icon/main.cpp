@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the application icon and writes it as one .ico file.
 //
 //   krivogram_app_icon <output-file>

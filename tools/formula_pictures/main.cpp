@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typesets the six formula pictures and writes them as JPEG files.
 //
 //   krivogram_formula_pictures <output-folder> [--font-dir <folder>]
