@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs both generators into SCRATCH and fails unless every file they write
-# is byte for byte the committed one under COMMITTED.
+# matches the committed one under COMMITTED: the formula pictures byte for
+# byte, the icon image by image through ICON_COMPARER (its antialiased edges
+# may round one step apart on another processor).
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}/formulas" "${SCRATCH}/icons")
 
@@ -20,8 +22,12 @@ if(NOT count EQUAL 7)
   message(FATAL_ERROR "expected 7 generated files, got ${count}: ${made}")
 endif()
 foreach(file IN LISTS made)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
-                          "${SCRATCH}/${file}" "${COMMITTED}/${file}"
+  if(file MATCHES "\\.ico$")
+    set(compare "${ICON_COMPARER}")
+  else()
+    set(compare ${CMAKE_COMMAND} -E compare_files)
+  endif()
+  execute_process(COMMAND ${compare} "${SCRATCH}/${file}" "${COMMITTED}/${file}"
                   RESULT_VARIABLE differs)
   if(differs)
     message(FATAL_ERROR "resources/${file} is not what the generator makes; "
