@@ -6,6 +6,9 @@
 #include "plot/surface.h"
 #include "unit1_layout.h"
 
+using controls::TImage;
+using controls::TUpDown;
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : TForm(parent)

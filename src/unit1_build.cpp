@@ -9,6 +9,13 @@
 #include <algorithm>
 #include <vector>
 
+using controls::TEdit;
+using controls::TImage;
+using controls::TLabel;
+using controls::TPanel;
+using controls::TTrackBar;
+using controls::TUpDown;
+
 namespace {
 
 QWidget* createControl(const ControlRow& row, QWidget* parent)

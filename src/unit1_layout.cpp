@@ -5,6 +5,10 @@
 
 #include <type_traits>
 
+using controls::TEdit;
+using controls::TPanel;
+using controls::TUpDown;
+
 namespace {
 
 using F = TForm1;

@@ -21,7 +21,7 @@ struct ControlRow {
     ControlKind kind;
     const char* name;
     void (*bind)(TForm1& form, QWidget* control);  // stores the control in its member
-    TPanel* TForm1::*parent = nullptr;              // none: the window itself
+    controls::TPanel* TForm1::*parent = nullptr;              // none: the window itself
     QRect place;                                    // left, top, width, height
     const char* text = "";  // UTF-8 caption or start text; a formula picture's resource
     // What the control is for, as a screen reader says it: a panel's family,
@@ -33,8 +33,8 @@ struct ControlRow {
     int min = 0;            // spinners and track bars
     int max = 0;
     int position = 0;
-    TEdit* TForm1::*associate = nullptr;  // a spinner's box
-    void (TForm1::*onClick)(TUpDown::Button) = nullptr;
+    controls::TEdit* TForm1::*associate = nullptr;  // a spinner's box
+    void (TForm1::*onClick)(controls::TUpDown::Button) = nullptr;
     void (TForm1::*onChange)() = nullptr;
 };
 

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+using controls::TEdit;
+using controls::TImage;
+
 using plot::Family;
 
 namespace {

@@ -3,15 +3,17 @@
 
 #pragma once
 
+#include "surface/rgb.h"
+
 #include <QColor>
 #include <QtGlobal>
 
 namespace controls {
 
-// Colours in the layout are written 0xBBGGRR: the low byte is red.
+// Colours in the layout are written 0xBBGGRR, as the plots' are.
 inline QColor colorFromBgr(quint32 bgr)
 {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+    return QColor(plot::toQRgb(bgr));
 }
 
 }  // namespace controls

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/repeat_timer.h"
+#include "controls/tedit.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,8 +13,6 @@
 #include <optional>
 
 namespace controls {
-
-class TEdit;
 
 // A vertical pair of arrow buttons stepping a 16-bit position by 1 between a
 // minimum and a maximum, without wrapping. Worked with the mouse only.

@@ -12,11 +12,6 @@
 
 namespace plot {
 
-QRgb toQRgb(Color color)
-{
-    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
 QImageSurface::QImageSurface(QSize size)
     : image_(size, QImage::Format_RGB32), penRgb_(toQRgb(kBlack)), brushRgb_(toQRgb(kWhite))
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plot/surface.h"
+#include "surface/rgb.h"
 
 #include <QImage>
 #include <QPainter>
@@ -56,8 +57,5 @@ private:
     std::int32_t penY_ = 0;
     std::function<void()> onChange_;
 };
-
-// 0xBBGGRR to Qt's 0xAARRGGBB, opaque.
-QRgb toQRgb(Color color);
 
 }  // namespace plot

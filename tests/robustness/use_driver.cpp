@@ -17,6 +17,10 @@
 #include <algorithm>
 #include <optional>
 
+using controls::TEdit;
+using controls::TTrackBar;
+using controls::TUpDown;
+
 namespace {
 
 constexpr int kFirstRepeatMs = 300;

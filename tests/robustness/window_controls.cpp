@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using controls::TEdit;
+
 int WindowControls::boxIndex(const QWidget* widget) const
 {
     const auto at = std::find(boxes.begin(), boxes.end(), widget);

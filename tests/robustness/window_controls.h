@@ -11,14 +11,14 @@
 #include <vector>
 
 struct SpinnerSlot {
-    TUpDown* spinner;
-    TEdit* box;
+    controls::TUpDown* spinner;
+    controls::TEdit* box;
     int panel;
 };
 
 struct TrackBarSlot {
-    TTrackBar* bar;
-    TEdit* scaleBox;
+    controls::TTrackBar* bar;
+    controls::TEdit* scaleBox;
     int panel;
 };
 
@@ -27,7 +27,7 @@ struct WindowControls {
     std::vector<PanelControls> panels;
     std::vector<SpinnerSlot> spinners;    // each with its own value box
     std::vector<TrackBarSlot> trackBars;
-    std::vector<TEdit*> boxes;            // the value boxes (in spinner order), then the text boxes
+    std::vector<controls::TEdit*> boxes;            // the value boxes (in spinner order), then the text boxes
     int valueBoxCount = 0;
     QList<QWidget*> tabStops;             // in the order Tab walks them
 

@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+using controls::TEdit;
+using controls::TTrackBar;
+using controls::TUpDown;
+
 namespace {
 
 // A box's text for a message: control characters made visible, long texts cut.

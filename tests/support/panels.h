@@ -16,11 +16,11 @@
 struct PanelControls {
     const char* name;
     plot::Family family;
-    TImage* image;
-    TEdit* scaleBox;
-    TTrackBar* trackBar;
-    std::vector<TEdit*> coefficientBoxes;
-    std::vector<TUpDown*> spinners;  // coefficient spinners, then the scale spinner
+    controls::TImage* image;
+    controls::TEdit* scaleBox;
+    controls::TTrackBar* trackBar;
+    std::vector<controls::TEdit*> coefficientBoxes;
+    std::vector<controls::TUpDown*> spinners;  // coefficient spinners, then the scale spinner
     void (*axes)();
     void (*curve)();
 };
@@ -48,7 +48,7 @@ inline std::vector<PanelControls> panelsOf(TForm1& f)
 inline QImage freshRedraw(const PanelControls& panel)
 {
     std::vector<std::string> texts;
-    for (const TEdit* box : panel.coefficientBoxes)
+    for (const controls::TEdit* box : panel.coefficientBoxes)
         texts.push_back(box->text().toStdString());
     return freshPlot(panel.family, panel.image->size(), panel.scaleBox->text().toStdString(), texts);
 }
@@ -69,8 +69,8 @@ inline bool scribbled(const PanelControls& panel)
 }
 
 // Clicks one of a spinner's arrows: press and release over it.
-inline void clickArrow(TUpDown* spinner, TUpDown::Button button)
+inline void clickArrow(controls::TUpDown* spinner, controls::TUpDown::Button button)
 {
-    const int y = button == TUpDown::btNext ? spinner->height() / 4 : spinner->height() * 3 / 4;
+    const int y = button == controls::TUpDown::btNext ? spinner->height() / 4 : spinner->height() * 3 / 4;
     QTest::mouseClick(spinner, Qt::LeftButton, {}, QPoint(spinner->width() / 2, y));
 }

@@ -10,6 +10,8 @@
 
 #include <QAccessible>
 
+using controls::TUpDown;
+
 namespace {
 
 // Every accessible object below the window, depth first.

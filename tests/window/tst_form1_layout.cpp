@@ -10,6 +10,9 @@
 
 #include <QClipboard>
 
+using controls::TEdit;
+using controls::TUpDown;
+
 namespace {
 
 QStringList allBoxTexts(const TForm1& form)

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QProcess>
 
+using controls::TUpDown;
+
 
 namespace {
 
