@@ -17,6 +17,8 @@
 
 namespace {
 
+bool answered = false;
+
 void answer(const QString& how)
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -24,6 +26,7 @@ void answer(const QString& how)
         QTimer::singleShot(10, [how] { answer(how); });
         return;
     }
+    answered = true;
     if (how == "ok") {
         box->button(QMessageBox::Ok)->click();
     } else if (how == "cancel") {
@@ -49,12 +52,18 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, [how] { answer(how); });
         QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     });
-    QTimer::singleShot(0, [] {
-        // Queued behind the failure: runs only once the box has returned.
-        QTimer::singleShot(50, [] {
-            std::puts("back in the loop");
-            Form1->close();
-        });
+    // Proof that the program went on: once the box has been answered and has
+    // gone, the loop is running again. A fixed delay would not do: on a
+    // loaded machine the box can take longer to appear, and a timer firing
+    // inside the box's own loop would claim a return that never happened.
+    auto* watch = new QTimer(&Application);
+    QObject::connect(watch, &QTimer::timeout, [watch] {
+        if (!answered || QApplication::activeModalWidget())
+            return;
+        watch->stop();
+        std::puts("back in the loop");
+        Form1->close();
     });
+    watch->start(10);
     return Application.Run();
 }
