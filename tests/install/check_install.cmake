@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Krivogram developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -P check_install.cmake
+# cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DAPP_ID=<reverse-DNS id> -P check_install.cmake
 #
 # Runs `DESTDIR=<stage> cmake --install <build> --prefix <probe>/usr` and
 # checks the program, its desktop entry and its hicolor icons. The prefix is a
@@ -83,7 +83,7 @@ else()
 endif()
 
 # The desktop entry.
-set(entry ${root}/share/applications/krivogram.desktop)
+set(entry ${root}/share/applications/${APP_ID}.desktop)
 if(NOT EXISTS ${entry})
   problem("no desktop entry at ${entry}")
 else()
@@ -93,7 +93,7 @@ else()
   endif()
   foreach(pair "Type=Application" "Name=Krivogram" "Name[ru]=Кривограм"
                "Exec=krivogram" "Icon=krivogram" "Terminal=false"
-               "Categories=Education;Math;")
+               "StartupWMClass=krivogram" "Categories=Education;Math;")
     string(FIND "${pair}" "=" eq)
     string(SUBSTRING "${pair}" 0 ${eq} key)
     math(EXPR after "${eq} + 1")
