@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -71,8 +72,14 @@ private slots:
         x_.reset();
     }
 
+    // Without Qt's Wayland plugin Qt itself falls back to X11, and this
+    // would prove nothing; with it, Qt would take the compositor's socket
+    // below, which never answers, and no window would come.
     void prefersTheXServerToWayland()
     {
+        const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+        QVERIFY2(QFile::exists(plugins + QStringLiteral("/platforms/libqwayland-generic.so")),
+                 "Qt's Wayland plugin (package qt6-wayland) is not installed");
         const FakeCompositorSocket compositor(runtime_.filePath("wayland-0").toStdString(),
                                               FakeCompositorSocket::State::Listening);
         QVERIFY(compositor.ok());
