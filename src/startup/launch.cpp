@@ -30,6 +30,7 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 std::string startProblem;
+QtMessageHandler handlerBefore = nullptr;
 
 // Qt reports a platform that would not start with qFatal and then aborts,
 // advising to reinstall the program; the user learns more from the display
@@ -76,7 +77,7 @@ Launch::Launch(int argc, char** argv)
     if (!choice.platform.empty())
         setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
     startProblem = choice.problem;
-    qInstallMessageHandler(holdWhileStarting);
+    handlerBefore = qInstallMessageHandler(holdWhileStarting);
     holding_ = true;
 }
 
@@ -98,7 +99,7 @@ void Launch::releaseMessages()
     if (!holding_)
         return;
     holding_ = false;
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(handlerBefore);
     for (const HeldMessage& message : heldMessages)
         qt_message_output(message.type,
                           QMessageLogContext(message.file, message.line, message.function,
