@@ -2,13 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controls/tapplication.h"
+#include "startup/launch.h"
 #include "unit1.h"
 
 #include <exception>
 
 int main(int argc, char** argv)
 {
+    // --help, --version, a wrong option or no display end the program here.
+    startup::Launch launch(argc, argv);
+    if (launch.exitCode())
+        return *launch.exitCode();
     controls::TApplication Application(argc, argv);
+    launch.applicationStarted();
     try {
         Application.CreateForm(Form1);
     } catch (const std::exception& failure) {

@@ -1,12 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Krivogram developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -P check_install.cmake
+# cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DVERSION=<version>
+#       -DAPP_ID=<reverse-DNS id> -DCONTACT=<"Name <address>"> -P check_install.cmake
 #
 # Runs `DESTDIR=<stage> cmake --install <build> --prefix <probe>/usr` and
-# checks the program, its desktop entry and its hicolor icons. The prefix is a
-# fresh path outside the stage, so anything that ignored DESTDIR shows up
-# there; the stage must hold exactly what the install manifest names.
+# checks the program, its desktop entry and its hicolor icons, then its
+# documents (check_documents.cmake). The prefix is a fresh path outside the
+# stage, so anything that ignored DESTDIR shows up there; the stage must hold
+# exactly what the install manifest names.
 cmake_minimum_required(VERSION 3.25)
 string(RANDOM LENGTH 10 ALPHABET abcdefghijklmnopqrstuvwxyz0123456789 token)
 set(stage ${WORK_DIR}/stage-${token})
@@ -83,7 +85,7 @@ else()
 endif()
 
 # The desktop entry.
-set(entry ${root}/share/applications/krivogram.desktop)
+set(entry ${root}/share/applications/${APP_ID}.desktop)
 if(NOT EXISTS ${entry})
   problem("no desktop entry at ${entry}")
 else()
@@ -93,7 +95,7 @@ else()
   endif()
   foreach(pair "Type=Application" "Name=Krivogram" "Name[ru]=Кривограм"
                "Exec=krivogram" "Icon=krivogram" "Terminal=false"
-               "Categories=Education;Math;")
+               "StartupWMClass=krivogram" "Categories=Education;Math;")
     string(FIND "${pair}" "=" eq)
     string(SUBSTRING "${pair}" 0 ${eq} key)
     math(EXPR after "${eq} + 1")
@@ -149,9 +151,12 @@ foreach(size 16 32 48 64 128 256)
   endif()
 endforeach()
 
+include(${CMAKE_CURRENT_LIST_DIR}/check_documents.cmake)
+
 file(REMOVE_RECURSE ${stage})
 if(problems)
   message(FATAL_ERROR "Install check failed:${problems}")
 endif()
 list(LENGTH manifest installed)
-message(STATUS "Installed ${installed} files under DESTDIR; program, desktop entry and icons are in place")
+message(STATUS "Installed ${installed} files under DESTDIR; program, desktop entry, icons, "
+               "manual page, metadata, copyright and changelog are in place")

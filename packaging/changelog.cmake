@@ -1,0 +1,36 @@
+# SPDX-FileCopyrightText: 2026 Krivogram developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# krivogram_read_changelog(<file> <version-var> <date-var>)
+# The version and the date (YYYY-MM-DD) of the newest entry of a Debian
+# changelog. The changelog is where a release is written down; the manual
+# page and the AppStream release take their date from it.
+function(krivogram_read_changelog file version_var date_var)
+  file(STRINGS ${file} lines)
+  list(GET lines 0 head)
+  if(NOT head MATCHES "^krivogram \\(([^)]+)\\) ")
+    message(FATAL_ERROR "${file}: the first line is not an entry's head: ${head}")
+  endif()
+  set(version ${CMAKE_MATCH_1})
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^ -- .+>  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+      set(day ${CMAKE_MATCH_1})
+      list(FIND months ${CMAKE_MATCH_2} month)
+      set(year ${CMAKE_MATCH_3})
+      break()
+    endif()
+  endforeach()
+  if(NOT DEFINED year OR month EQUAL -1)
+    message(FATAL_ERROR "${file}: the newest entry has no trailer line with a date")
+  endif()
+  math(EXPR month "${month} + 1")
+  if(month LESS 10)
+    set(month 0${month})
+  endif()
+  if(day LESS 10)
+    set(day 0${day})
+  endif()
+  set(${version_var} ${version} PARENT_SCOPE)
+  set(${date_var} ${year}-${month}-${day} PARENT_SCOPE)
+endfunction()
