@@ -7,6 +7,7 @@
 // memory of each. Runs alternate between the two; medians are reported.
 //
 //   bench_startup <program> <bare window> [runs]
+#include "start_plots.h"
 #include "x_display.h"
 
 #include <QCoreApplication>
@@ -50,12 +51,9 @@ bool hasRed(const QImage& image)
 
 bool allPlotsShown(const XDisplay& x, QPoint origin)
 {
-    static const QRect plots[] = {
-        {24, 64, 232, 232},       {24, 408, 232, 232},       {456, 64, 232, 232},
-        {456, 408, 232, 232},     {872, 64, 232, 232},       {872, 408, 232, 225},
-    };
-    return std::all_of(std::begin(plots), std::end(plots),
-                       [&](const QRect& plot) { return hasRed(x.screenshot(plot.translated(origin))); });
+    return std::all_of(startPlots().begin(), startPlots().end(), [&](const StartPlot& plot) {
+        return hasRed(x.screenshot(plot.place.translated(origin)));
+    });
 }
 
 bool whiteShown(const XDisplay& x, QPoint origin)
