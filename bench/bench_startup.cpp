@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -127,11 +126,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", x.name());
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    const QProcessEnvironment environment = x.clientEnvironment();
 
     const QString bareProgram = QString::fromLocal8Bit(argv[2]);
     Subject program{"krivogram", QString::fromLocal8Bit(argv[1]), {}, QStringLiteral("Кривограм"),

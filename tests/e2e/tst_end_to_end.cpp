@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -39,12 +38,10 @@ int count(const QImage& image, QRgb colour)
     return n;
 }
 
-QByteArray xdotool(const QString& display, const QStringList& arguments)
+QByteArray xdotool(const XDisplay& x, const QStringList& arguments)
 {
     QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    tool.setProcessEnvironment(environment);
+    tool.setProcessEnvironment(x.clientEnvironment());
     tool.start("xdotool", arguments);
     if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
         return {};
@@ -63,13 +60,8 @@ private slots:
         QString error;
         QVERIFY2(x.start(&error), qPrintable(error));
 
-        QTemporaryDir runtime;
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", x.name());
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(x.clientEnvironment());
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QStringLiteral(KRIVOGRAM_PROGRAM), {});
         QVERIFY(program.waitForStarted());
@@ -96,8 +88,8 @@ private slots:
         // The upper arrow of the cubic's scale spinner (box m at 320, 206,
         // 32 wide; the spinner against its right edge, 17 x 23).
         const QPoint arrow = origin + QPoint(320 + 32 + 8, 206 + 5);
-        xdotool(x.name(), {"mousemove", "--sync", QString::number(arrow.x()), QString::number(arrow.y()),
-                           "click", "1"});
+        xdotool(x, {"mousemove", "--sync", QString::number(arrow.x()), QString::number(arrow.y()),
+                    "click", "1"});
         const StartPlot& cubic = startPlot(Family::Cubic);
         QTRY_VERIFY_WITH_TIMEOUT(x.screenshot(cubic.place.translated(origin))
                                      == expectedPlot(cubic, kStartScale + 1), 10000);
