@@ -67,15 +67,18 @@ private slots:
         };
         row("cubic, scale 5", Family::Cubic, 5, {"2", "-3", "-5", "7"})
             << 464 << QPoint(0, 132446) << QPoint(232, -114601) << 232 << 6.147305022874763e-14 << QPoint(116, 81);
-        // y = 5x² + 7x - 1 is -3.45 at x = -0.7, which puts 10y on a half:
-        // evaluated in double, y comes out below -3.45 and the vertex a row higher.
+        // y = 5x² + 7x - 1 has its lowest point, -3.45, at x = -0.7, where the
+        // drift of x hardly moves it: 10y lies on a half. The stored y is the
+        // double just below -3.45 and 10y rounds to -35; evaluated in double,
+        // y comes out just above it and the vertex a row higher.
         row("cubic, scale 10, extended and double differ", Family::Cubic, 10, {"0", "5", "7", "-1"})
             << 233 << QPoint(0, -5790) << QPoint(232, -7414) << 109 << -0.700000000000024 << QPoint(109, 151);
         row("cubic, scale 37", Family::Cubic, 37, {"-1", "4", "9", "-13"})
             << 63 << QPoint(0, -954) << QPoint(229, -749) << 31 << -0.03513513513513337 << QPoint(115, 609);
 
-        // 5 x -23.099999999999998 is -115.49999999999999: rounded to a double
-        // first it becomes -115.5, and the vertex column 0 instead of 1.
+        // At x = -23.099999999999998, y is the double nearest -76.3 and 5y is
+        // -381.49999999999998...: rounded to a double first it becomes
+        // -381.5, and the vertex row 498 instead of 497.
         row("straight line, scale 5, exact product", Family::StraightLine, 5, {"3", "-7"})
             << 464 << QPoint(0, 499) << QPoint(232, -196) << 1 << -23.099999999999998 << QPoint(1, 497);
         row("straight line, scale 25, extended and double differ", Family::StraightLine, 25, {"-9", "-10"})
@@ -103,7 +106,7 @@ private slots:
         row("exponential, scale 10", Family::Exponential, 10, {"5", "4"})
             << 233 << QPoint(0, 76) << QPoint(232, -1282484203) << 116 << -2.4125144969851936e-14 << QPoint(116, 66);
         // 8^x at x = -1.3333333333333335 is just below 1/16, and 24 times it
-        // just below a half; evaluated in double it comes out 1/16 exactly.
+        // just below 1.5; evaluated in double it comes out 1/16 exactly.
         row("exponential, scale 24, extended and double differ", Family::Exponential, 24, {"8", "0"})
             << 97 << QPoint(0, 116) << QPoint(230, -483990) << 35 << -1.3333333333333335 << QPoint(84, 115);
 
