@@ -23,24 +23,14 @@ namespace {
 
 constexpr int kFarAbove = std::numeric_limits<std::int32_t>::min();
 
-QString describe(const RecordingSurface::Op& op)
+QString describe(bool penDown, qint64 column, qint64 row, double x, double y)
 {
     return QStringLiteral("%1 (%2, %3) at x = %4, y = %5")
-        .arg(op.kind == RecordingSurface::Kind::MoveTo ? "move to" : "line to")
-        .arg(op.a)
-        .arg(op.b)
-        .arg(op.stateX, 0, 'g', 17)
-        .arg(op.stateY, 0, 'g', 17);
-}
-
-QString describe(const reference::Vertex& v)
-{
-    return QStringLiteral("%1 (%2, %3) at x = %4, y = %5")
-        .arg(v.penDown ? "line to" : "move to")
-        .arg(v.column)
-        .arg(v.row)
-        .arg(v.x, 0, 'g', 17)
-        .arg(v.y, 0, 'g', 17);
+        .arg(penDown ? "line to" : "move to")
+        .arg(column)
+        .arg(row)
+        .arg(x, 0, 'g', 17)
+        .arg(y, 0, 'g', 17);
 }
 
 }  // namespace
@@ -154,10 +144,13 @@ private slots:
         for (std::size_t i = 0; i < expected.size(); ++i) {
             const auto& op = t.curve[i];
             const auto& v = expected[i];
-            const bool same = (op.kind == RecordingSurface::Kind::LineTo) == v.penDown && op.a == v.column
-                              && op.b == v.row && op.stateX == v.x && op.stateY == v.y;
+            const bool lineTo = op.kind == RecordingSurface::Kind::LineTo;
+            const bool same = lineTo == v.penDown && op.a == v.column && op.b == v.row && op.stateX == v.x
+                              && op.stateY == v.y;
             QVERIFY2(same, qPrintable(QStringLiteral("operation %1 of the curve is %2, expected %3")
-                                          .arg(i).arg(describe(op), describe(v))));
+                                          .arg(i)
+                                          .arg(describe(lineTo, op.a, op.b, op.stateX, op.stateY),
+                                               describe(v.penDown, v.column, v.row, v.x, v.y))));
         }
 
         // What the trace leaves in the shared state: the coefficients it
