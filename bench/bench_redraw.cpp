@@ -6,6 +6,7 @@
 // redraw as a multiple of the clear.
 #include "plot/axes.h"
 #include "plot/curve.h"
+#include "start_plots.h"
 #include "surface/qimage_surface.h"
 
 #include <benchmark/benchmark.h>
@@ -20,29 +21,14 @@ namespace {
 
 using plot::Family;
 
-QSize imageSize(Family family)
-{
-    return family == Family::Logarithmic ? QSize(232, 225) : QSize(232, 232);
-}
-
-std::vector<std::string_view> startCoefficients(Family family)
-{
-    switch (family) {
-    case Family::Cubic: return {"1", "1", "1", "1"};
-    case Family::StraightLine: return {"2", "1"};
-    case Family::Exponential: return {"2", "1"};
-    case Family::Logarithmic: return {"2", "1"};
-    default: return {"1", "1", "1"};
-    }
-}
-
 void redraw(benchmark::State& state, Family family, int scale)
 {
-    const QSize size = imageSize(family);
+    const StartPlot& start = startPlot(family);
+    const QSize size = start.place.size();
     plot::QImageSurface surface(size);
     plot::PlotState plotState;
     const std::string scaleText = std::to_string(scale);
-    const auto coefficients = startCoefficients(family);
+    const std::vector<std::string_view> coefficients(start.coefficients.begin(), start.coefficients.end());
     const auto& panel = plot::functionPanel(family);
     for (auto _ : state) {
         plot::drawAxes(plotState, surface, size.width(), size.height(), scaleText);
@@ -53,7 +39,7 @@ void redraw(benchmark::State& state, Family family, int scale)
 
 void clear(benchmark::State& state)
 {
-    plot::QImageSurface surface(QSize(232, 232));
+    plot::QImageSurface surface(startPlot(plot::Family::Cubic).place.size());
     for (auto _ : state) {
         surface.clear();
         benchmark::DoNotOptimize(surface.image().constBits());
@@ -80,7 +66,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("clear", clear);
     for (const auto& panel : plot::kFunctionPanels)
-        for (int scale : {5, 20})
+        for (int scale : {5, kStartScale})
             benchmark::RegisterBenchmark(
                 ("redraw/" + std::string(panel.name) + "/scale " + std::to_string(scale)).c_str(),
                 [family = panel.family, scale](benchmark::State& s) { redraw(s, family, scale); });

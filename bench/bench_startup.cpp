@@ -7,6 +7,7 @@
 // memory of each. Runs alternate between the two; medians are reported.
 //
 //   bench_startup <program> <bare window> [runs]
+#include "start_plots.h"
 #include "x_display.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -50,12 +50,9 @@ bool hasRed(const QImage& image)
 
 bool allPlotsShown(const XDisplay& x, QPoint origin)
 {
-    static const QRect plots[] = {
-        {24, 64, 232, 232},       {24, 408, 232, 232},       {456, 64, 232, 232},
-        {456, 408, 232, 232},     {872, 64, 232, 232},       {872, 408, 232, 225},
-    };
-    return std::all_of(std::begin(plots), std::end(plots),
-                       [&](const QRect& plot) { return hasRed(x.screenshot(plot.translated(origin))); });
+    return std::all_of(startPlots().begin(), startPlots().end(), [&](const StartPlot& plot) {
+        return hasRed(x.screenshot(plot.place.translated(origin)));
+    });
 }
 
 bool whiteShown(const XDisplay& x, QPoint origin)
@@ -129,11 +126,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", x.name());
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    const QProcessEnvironment environment = x.clientEnvironment();
 
     const QString bareProgram = QString::fromLocal8Bit(argv[2]);
     Subject program{"krivogram", QString::fromLocal8Bit(argv[1]), {}, QStringLiteral("Кривограм"),

@@ -6,6 +6,7 @@
 #   bench/startup.sh [runs]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-cmake -S . -B build >/dev/null
+./dev install
+cmake -S . -B build -DKRIVOGRAM_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$(nproc)" --target krivogram bare_window bench_startup >/dev/null
 build/bench/bench_startup build/src/krivogram build/bench/bare_window "${1:-15}"

@@ -4,10 +4,10 @@
 #include "controls/colors.h"
 #include "controls/tpanel.h"
 #include "controls/ttrackbar.h"
+#include "track_bar_geometry.h"
 
 #include <QSignalSpy>
 #include <algorithm>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 using controls::TPanel;
@@ -31,20 +31,7 @@ struct Fixture {
         panel.show();
     }
 
-    QRect handle() const
-    {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = bar->orientation();
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.tickPosition = bar->tickPosition();
-        option.tickInterval = bar->tickInterval();
-        option.subControls = QStyle::SC_All;
-        return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
-    }
+    QRect handle() const { return TrackBarGeometry(*bar).handle; }
 };
 
 }  // namespace

@@ -4,12 +4,12 @@
 // Starts the real program on its own X server, reads its plots off the
 // screen, clicks a spinner arrow with xdotool and closes the window.
 #include "fresh_plot.h"
+#include "start_plots.h"
 #include "x_display.h"
 
 #include <QtTest>
 
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -18,25 +18,15 @@ using plot::Family;
 
 namespace {
 
-struct Plot {
-    const char* name;
-    Family family;
-    QRect place;  // in the window's client area
-    std::vector<std::string> coefficients;
-};
-
-const std::vector<Plot> kPlots = {
-    {"cubic", Family::Cubic, {24, 64, 232, 232}, {"1", "1", "1", "1"}},
-    {"straight line", Family::StraightLine, {24, 336 + 72, 232, 232}, {"2", "1"}},
-    {"parabola", Family::Parabola, {432 + 24, 64, 232, 232}, {"1", "1", "1"}},
-    {"hyperbola", Family::Hyperbola, {432 + 24, 336 + 72, 232, 232}, {"1", "1"}},
-    {"exponential", Family::Exponential, {848 + 24, 64, 232, 232}, {"2", "1"}},
-    {"logarithmic", Family::Logarithmic, {848 + 24, 336 + 72, 232, 225}, {"2", "1"}},
-};
-
-QImage expectedPlot(const Plot& plot, int scale)
+QImage expectedPlot(const StartPlot& plot, int scale)
 {
     return freshPlot(plot.family, plot.place.size(), std::to_string(scale), plot.coefficients);
+}
+
+QByteArray nameOf(const StartPlot& plot)
+{
+    const std::string_view name = plot::functionPanel(plot.family).name;
+    return QByteArray(name.data(), qsizetype(name.size()));
 }
 
 int count(const QImage& image, QRgb colour)
@@ -48,12 +38,10 @@ int count(const QImage& image, QRgb colour)
     return n;
 }
 
-QByteArray xdotool(const QString& display, const QStringList& arguments)
+QByteArray xdotool(const XDisplay& x, const QStringList& arguments)
 {
     QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    tool.setProcessEnvironment(environment);
+    tool.setProcessEnvironment(x.clientEnvironment());
     tool.start("xdotool", arguments);
     if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
         return {};
@@ -72,13 +60,8 @@ private slots:
         QString error;
         QVERIFY2(x.start(&error), qPrintable(error));
 
-        QTemporaryDir runtime;
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", x.name());
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(x.clientEnvironment());
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QStringLiteral(KRIVOGRAM_PROGRAM), {});
         QVERIFY(program.waitForStarted());
@@ -90,29 +73,31 @@ private slots:
 
         // Once mapped, the window paints from the bitmaps drawn before it was shown.
         QImage before;
-        const QRect lastPlot = kPlots[5].place.translated(origin);
-        QTRY_VERIFY_WITH_TIMEOUT(x.screenshot(lastPlot) == expectedPlot(kPlots[5], 20), 10000);
+        const StartPlot& lastPlot = startPlots().back();
+        QTRY_VERIFY_WITH_TIMEOUT(x.screenshot(lastPlot.place.translated(origin))
+                                     == expectedPlot(lastPlot, kStartScale), 10000);
         before = x.screenshot();
-        for (const Plot& plot : kPlots) {
+        for (const StartPlot& plot : startPlots()) {
             const QImage shown = before.copy(plot.place.translated(origin));
-            QVERIFY2(shown == expectedPlot(plot, 20), plot.name);
-            QVERIFY2(count(shown, qRgb(255, 0, 0)) > 100, plot.name);
-            QVERIFY2(count(shown, qRgb(0, 0, 0)) > 400, plot.name);
-            QVERIFY2(count(shown, qRgb(255, 255, 255)) > shown.width() * shown.height() / 2, plot.name);
+            QVERIFY2(shown == expectedPlot(plot, kStartScale), nameOf(plot).constData());
+            QVERIFY2(count(shown, qRgb(255, 0, 0)) > 100, nameOf(plot).constData());
+            QVERIFY2(count(shown, qRgb(0, 0, 0)) > 400, nameOf(plot).constData());
+            QVERIFY2(count(shown, qRgb(255, 255, 255)) > shown.width() * shown.height() / 2, nameOf(plot).constData());
         }
 
         // The upper arrow of the cubic's scale spinner (box m at 320, 206,
         // 32 wide; the spinner against its right edge, 17 x 23).
         const QPoint arrow = origin + QPoint(320 + 32 + 8, 206 + 5);
-        xdotool(x.name(), {"mousemove", "--sync", QString::number(arrow.x()), QString::number(arrow.y()),
-                           "click", "1"});
-        const QRect cubic = kPlots[0].place.translated(origin);
-        QTRY_VERIFY_WITH_TIMEOUT(x.screenshot(cubic) == expectedPlot(kPlots[0], 21), 10000);
+        xdotool(x, {"mousemove", "--sync", QString::number(arrow.x()), QString::number(arrow.y()),
+                    "click", "1"});
+        const StartPlot& cubic = startPlot(Family::Cubic);
+        QTRY_VERIFY_WITH_TIMEOUT(x.screenshot(cubic.place.translated(origin))
+                                     == expectedPlot(cubic, kStartScale + 1), 10000);
         const QImage after = x.screenshot();
-        for (const Plot& plot : kPlots)
+        for (const StartPlot& plot : startPlots())
             if (plot.family != Family::Cubic)
                 QVERIFY2(after.copy(plot.place.translated(origin)) == before.copy(plot.place.translated(origin)),
-                         plot.name);
+                         nameOf(plot).constData());
 
         x.requestClose(window);
         QVERIFY(program.waitForFinished(15000));

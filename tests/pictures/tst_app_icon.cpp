@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
-#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -22,14 +21,23 @@ QByteArray iconFile()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Little-endian fields, byte by byte: beyond the end of the data they read 0.
+quint32 field(const QByteArray& data, qsizetype at, int bytes)
+{
+    quint32 value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value << 8 | (at + i < data.size() ? uchar(data[at + i]) : 0u);
+    return value;
+}
+
 quint16 word(const QByteArray& data, qsizetype at)
 {
-    return qFromLittleEndian<quint16>(data.constData() + at);
+    return quint16(field(data, at, 2));
 }
 
 quint32 dword(const QByteArray& data, qsizetype at)
 {
-    return qFromLittleEndian<quint32>(data.constData() + at);
+    return field(data, at, 4);
 }
 
 struct Entry {

@@ -10,7 +10,7 @@
 #include <vector>
 
 // A surface that draws nothing and keeps the operations it was given, with
-// the current x of the plot state at each, so tests can check the exact
+// the current x and y of the plot state at each, so tests can check the exact
 // sequence a routine produces.
 class RecordingSurface final : public plot::Surface {
 public:
@@ -21,6 +21,7 @@ public:
         std::int64_t a = 0;  // colour, width or x
         std::int64_t b = 0;  // y
         double stateX = 0;   // PlotState::X when the operation came
+        double stateY = 0;   // and PlotState::Y
         bool operator==(const Op& other) const
         {
             return kind == other.kind && a == other.a && b == other.b;
@@ -50,7 +51,7 @@ public:
 private:
     void add(Kind kind, std::int64_t a = 0, std::int64_t b = 0)
     {
-        ops_.push_back({kind, a, b, state_ ? state_->X : 0.0});
+        ops_.push_back({kind, a, b, state_ ? state_->X : 0.0, state_ ? state_->Y : 0.0});
     }
 
     const plot::PlotState* state_;

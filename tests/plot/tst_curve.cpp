@@ -1,9 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plot/axes.h"
-#include "plot/curve.h"
-#include "recording_surface.h"
+#include "traced_curve.h"
 
 #include <QtTest>
 
@@ -20,57 +18,6 @@ namespace {
 
 constexpr std::int32_t kFarBelow = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kFarAbove = std::numeric_limits<std::int32_t>::min();
-
-// One traced panel: the frame and the curve, with the curve's operations.
-struct Trace {
-    plot::PlotState state;
-    std::vector<RecordingSurface::Op> curve;  // from the curve's first move on
-
-    // The vertices the loop visits: everything after the opening move.
-    std::vector<RecordingSurface::Op> vertices() const
-    {
-        return {curve.begin() + 1, curve.end()};
-    }
-    std::vector<RecordingSurface::Op> moves() const
-    {
-        std::vector<RecordingSurface::Op> result;
-        for (const auto& op : curve)
-            if (op.kind == Kind::MoveTo)
-                result.push_back(op);
-        return result;
-    }
-};
-
-Trace trace(Family family, int scale, const std::vector<std::string>& coefficients,
-            plot::PlotState state = {})
-{
-    const int height = family == Family::Logarithmic ? 225 : 232;
-    RecordingSurface surface(&state);
-    plot::drawAxes(state, surface, 232, height, std::to_string(scale));
-    const std::size_t curveStart = surface.ops().size();
-    const std::vector<std::string_view> texts(coefficients.begin(), coefficients.end());
-    plot::traceCurve(state, surface, plot::functionPanel(family), texts);
-
-    Trace result{state, {}};
-    const auto& ops = surface.ops();
-    for (std::size_t i = curveStart; i < ops.size(); ++i)
-        if (ops[i].kind == Kind::MoveTo || ops[i].kind == Kind::LineTo)
-            result.curve.push_back(ops[i]);
-    return result;
-}
-
-std::vector<std::string> startValues(Family family)
-{
-    switch (family) {
-    case Family::Cubic: return {"1", "1", "1", "1"};
-    case Family::StraightLine: return {"2", "1"};
-    case Family::Parabola: return {"1", "1", "1"};
-    case Family::Hyperbola: return {"1", "1"};
-    case Family::Exponential: return {"2", "1"};
-    case Family::Logarithmic: return {"2", "1"};
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -101,7 +48,7 @@ private slots:
         QFETCH(QPoint, first);
         QFETCH(QPoint, last);
 
-        const Trace t = trace(family, 20, startValues(family));
+        const Trace t = trace(family, kStartScale, startPlot(family).coefficients);
         const auto vertices = t.vertices();
         QCOMPARE(int(vertices.size()), count);
         QCOMPARE(QPoint(int(vertices.front().a), int(vertices.front().b)), first);

@@ -42,6 +42,18 @@ double distanceFromLine(QPoint p, QLineF line)
     return std::abs(d.x() * v.y() - d.y() * v.x()) / std::hypot(d.x(), d.y());
 }
 
+// Lines running every way, for the tests of both pen widths.
+void addLinesEveryWay()
+{
+    QTest::addColumn<QLine>("line");
+    QTest::newRow("right") << QLine(10, 20, 30, 20);
+    QTest::newRow("left") << QLine(30, 20, 10, 20);
+    QTest::newRow("down") << QLine(20, 10, 20, 30);
+    QTest::newRow("up") << QLine(20, 30, 20, 10);
+    QTest::newRow("shallow, right and down") << QLine(5, 5, 40, 17);
+    QTest::newRow("steep, left and up") << QLine(40, 45, 31, 3);
+}
+
 }  // namespace
 
 class TestQImageSurface : public QObject {
@@ -72,13 +84,7 @@ private slots:
     // whichever way it runs.
     void thinLineEndPixel_data()
     {
-        QTest::addColumn<QLine>("line");
-        QTest::newRow("right") << QLine(10, 20, 30, 20);
-        QTest::newRow("left") << QLine(30, 20, 10, 20);
-        QTest::newRow("down") << QLine(20, 10, 20, 30);
-        QTest::newRow("up") << QLine(20, 30, 20, 10);
-        QTest::newRow("shallow, right and down") << QLine(5, 5, 40, 17);
-        QTest::newRow("steep, left and up") << QLine(40, 45, 31, 3);
+        addLinesEveryWay();
         QTest::newRow("diagonal, left and down") << QLine(40, 5, 5, 40);
         QTest::newRow("one pixel long") << QLine(7, 7, 8, 7);
     }
@@ -144,13 +150,7 @@ private slots:
     // A width-2 stroke covers both of its end points and is two pixels thick.
     void strokeCoversItsEnds_data()
     {
-        QTest::addColumn<QLine>("line");
-        QTest::newRow("right") << QLine(10, 20, 30, 20);
-        QTest::newRow("left") << QLine(30, 20, 10, 20);
-        QTest::newRow("down") << QLine(20, 10, 20, 30);
-        QTest::newRow("up") << QLine(20, 30, 20, 10);
-        QTest::newRow("shallow") << QLine(5, 5, 40, 17);
-        QTest::newRow("steep, backwards") << QLine(40, 45, 31, 3);
+        addLinesEveryWay();
         QTest::newRow("zero length") << QLine(25, 25, 25, 25);
         QTest::newRow("at the corner") << QLine(0, 0, 0, 49);
     }

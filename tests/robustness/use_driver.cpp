@@ -4,6 +4,7 @@
 #include "use_driver.h"
 
 #include "manual_time.h"
+#include "spinner_arrows.h"
 #include "track_bar_geometry.h"
 
 #include <QApplication>
@@ -34,8 +35,7 @@ constexpr int kChannelRepeatThresholdMs = 500;
 
 QPoint arrowPoint(const TUpDown* spinner, int direction)
 {
-    const int y = direction > 0 ? spinner->height() / 4 : spinner->height() * 3 / 4;
-    return {spinner->width() / 2, y};
+    return arrowPoint(spinner, direction > 0 ? TUpDown::btNext : TUpDown::btPrev);
 }
 
 QPoint centre(const QWidget* widget)

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "fresh_plot.h"
+#include "spinner_arrows.h"
 #include "unit1.h"
 
 #include <QImage>
-#include <QTest>
 
 #include <string>
 #include <vector>
@@ -66,11 +66,4 @@ inline void scribble(const PanelControls& panel)
 inline bool scribbled(const PanelControls& panel)
 {
     return panel.image->bitmap().pixel(1, 0) == qRgb(0, 255, 0);
-}
-
-// Clicks one of a spinner's arrows: press and release over it.
-inline void clickArrow(controls::TUpDown* spinner, controls::TUpDown::Button button)
-{
-    const int y = button == controls::TUpDown::btNext ? spinner->height() / 4 : spinner->height() * 3 / 4;
-    QTest::mouseClick(spinner, Qt::LeftButton, {}, QPoint(spinner->width() / 2, y));
 }

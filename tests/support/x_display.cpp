@@ -58,6 +58,15 @@ bool XDisplay::start(QString* error)
     return true;
 }
 
+QProcessEnvironment XDisplay::clientEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), name_);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    return environment;
+}
+
 QImage XDisplay::screenshot(const QRect& area) const
 {
     Display* display = connection_->display;

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -25,6 +26,11 @@ public:
     bool start(QString* error);
     QString name() const { return name_; }
 
+    // This process's environment, made to run a Qt program on this server
+    // through xcb, with a runtime folder of its own that lives as long as
+    // the server.
+    QProcessEnvironment clientEnvironment() const;
+
     // The screen as it is now, or the part of it in area.
     QImage screenshot(const QRect& area = {}) const;
 
@@ -41,6 +47,7 @@ public:
 private:
     QProcess server_;
     QString name_;
+    QTemporaryDir runtime_;
     struct Connection;
     std::unique_ptr<Connection> connection_;
 };
