@@ -103,10 +103,11 @@ public:
         setFileMode(QFileDialog::AnyFile);
         setNameFilters({pngFilter(), svgFilter()});
         setDefaultSuffix(QStringLiteral("png"));
-        // The dialog's file list asks it from a thread of its own too, so
-        // it lives as long as the program.
-        static TypeByName typeByName;
-        setIconProvider(&typeByName);
+        // The dialog's file list asks it from a thread of its own too, which
+        // may outlive the dialog's members: it lives as long as the program,
+        // and is never destroyed, as its icons must not outlive Qt.
+        static auto* const typeByName = new TypeByName;
+        setIconProvider(typeByName);
         setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
         setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
         setLabelText(QFileDialog::FileType, QStringLiteral("Тип файла:"));

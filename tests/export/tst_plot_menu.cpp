@@ -132,15 +132,20 @@ private slots:
         QCOMPARE(Form1->m2->text(), QStringLiteral("20"));
     }
 
-    // While the tooltip shows, it follows the pointer.
+    // While the tooltip shows, it follows the pointer at once: it does not
+    // wait for the pointer to rest again, when it would show a point the
+    // pointer has left.
     void toolTipFollowsThePointer()
     {
         controls::TImage* image = Form1->Image7;  // y = 1/x + 1
         QCOMPARE(toolTipAt(image, QPoint(126, 100)), QStringLiteral("x = 0,50; y = 0,80 — на кривой y(0,50) = 3,00"));
         QTest::mouseMove(Form1->windowHandle(), image->mapTo(Form1, QPoint(116, 96)));
-        QTRY_COMPARE(QToolTip::text(), QStringLiteral("x = 0,00; y = 1,00 — при x = 0 функция не определена"));
+        QCOMPARE(QToolTip::text(), QStringLiteral("x = 0,00; y = 1,00 — при x = 0 функция не определена"));
         QTest::mouseMove(Form1->windowHandle(), image->mapTo(Form1, QPoint(96, 136)));
-        QTRY_COMPARE(QToolTip::text(), QStringLiteral("x = −1,00; y = −1,00 — на кривой y(−1,00) = 0,00"));
+        QCOMPARE(QToolTip::text(), QStringLiteral("x = −1,00; y = −1,00 — на кривой y(−1,00) = 0,00"));
+        // Off the image, it is gone.
+        QTest::mouseMove(Form1->windowHandle(), Form1->Panel4->mapTo(Form1, QPoint(5, 5)));
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     // At scale 0 there is no unit to read a point in.
