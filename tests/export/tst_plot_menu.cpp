@@ -161,5 +161,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlotMenu)
+// The window needs the program's application object, as in the program.
+int main(int argc, char** argv)
+{
+    controls::TApplication application(argc, argv);
+    TestPlotMenu test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_plot_menu.moc"

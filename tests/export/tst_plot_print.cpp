@@ -197,5 +197,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlotPrint)
+// The window needs the program's application object, as in the program.
+int main(int argc, char** argv)
+{
+    controls::TApplication application(argc, argv);
+    TestPlotPrint test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_plot_print.moc"

@@ -244,5 +244,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlotSave)
+// The window needs the program's application object, as in the program.
+int main(int argc, char** argv)
+{
+    controls::TApplication application(argc, argv);
+    TestPlotSave test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_plot_save.moc"
