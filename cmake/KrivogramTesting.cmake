@@ -5,7 +5,7 @@
 # that its build needs, so a plain `ctest` in any build folder (the
 # sanitized one included) runs the suite exactly as ./dev does.
 #
-# Labels: the folder of the test (plot, controls, pictures, window,
+# Labels: the folder of the test (plot, controls, pictures, window, export,
 # robustness, install, e2e), plus `slow` for the long random-use run and
 # `x11` for tests that start a private X server. `ctest -LE slow` leaves out
 # the slow ones while iterating.

@@ -5,6 +5,7 @@
 
 #include "plot/surface.h"
 #include "unit1_layout.h"
+#include "unit1_plot_menu.h"
 
 using controls::TImage;
 using controls::TUpDown;
@@ -17,6 +18,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     setClientSize(1262, 688);
     setFramePosition(QPoint(612, 219));
     buildForm(*this, formLayout());
+    attachPlotTools(*this);
     FormCreate();
 }
 

@@ -3,9 +3,14 @@
 
 #include "controls/timage.h"
 
+#include "surface/drawing_log.h"
 #include "surface/qimage_surface.h"
 
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QToolTip>
 
 namespace controls {
 
@@ -29,14 +34,73 @@ plot::Surface& TImage::canvas()
     if (!surface_) {
         surface_ = std::make_unique<plot::QImageSurface>(size());
         surface_->setChangeHandler([this] { update(); });
+        log_ = std::make_unique<plot::DrawingLog>(*surface_);
         update();
     }
-    return *surface_;
+    return *log_;
 }
 
 QImage TImage::bitmap() const
 {
     return surface_ ? surface_->image() : QImage();
+}
+
+bool TImage::replayDrawing(plot::Surface& target) const
+{
+    return log_ && log_->replay(target);
+}
+
+void TImage::setToolTipSource(ToolTipSource source)
+{
+    toolTipSource_ = std::move(source);
+    // Moves are needed only to follow the pointer with a tooltip.
+    setMouseTracking(static_cast<bool>(toolTipSource_));
+}
+
+bool TImage::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTipSource_) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        showToolTip(help->pos(), help->globalPos());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event)
+{
+    // Only a tooltip of this image's own is followed, not one the pointer
+    // brought along from elsewhere.
+    if (toolTipSource_ && QToolTip::isVisible() && rect().contains(event->position().toPoint())
+        && QToolTip::text() == shownToolTip_)
+        showToolTip(event->position().toPoint(), event->globalPosition().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+void TImage::showToolTip(QPoint at, QPoint globalAt)
+{
+    shownToolTip_ = toolTipSource_(at);
+    if (shownToolTip_.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(globalAt, shownToolTip_, this, rect());
+}
+
+void TImage::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!menuFiller_) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    QToolTip::hideText();
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menuFiller_(*menu, event->pos());
+    if (menu->isEmpty())
+        return;
+    // popup, not exec: no event loop of its own, so nothing that called
+    // into this event waits on the pupil's choice.
+    menu.release()->popup(event->globalPos());
 }
 
 void TImage::paintEvent(QPaintEvent*)

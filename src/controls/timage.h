@@ -6,9 +6,13 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
+class QMenu;
+
 namespace plot {
+class DrawingLog;
 class Surface;
 class QImageSurface;
 }  // namespace plot
@@ -18,6 +22,9 @@ namespace controls {
 // Shows a picture unscaled from its top-left corner, cut off at its edges;
 // where the picture does not reach, the parent shows through. The picture is
 // either a stored one or a bitmap drawn on through canvas().
+//
+// An image takes no focus. It can offer a context menu and a tooltip that
+// follows the pointer; what they hold is its owner's business.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -32,13 +39,37 @@ public:
     bool hasBitmap() const { return surface_ != nullptr; }
     // Null until canvas() has been called.
     QImage bitmap() const;
+    // Draws the bitmap's picture again on another surface, operation for
+    // operation from its last clear. False, drawing nothing, when there is
+    // no bitmap or its picture was too long to keep.
+    bool replayDrawing(plot::Surface& target) const;
+
+    // Fills the menu a right-click opens; without it the image has none.
+    // The menu pops up without waiting and is deleted once closed.
+    using MenuFiller = std::function<void(QMenu& menu, QPoint at)>;
+    void setContextMenuFiller(MenuFiller filler) { menuFiller_ = std::move(filler); }
+
+    // The tooltip's text for a point of the image; an empty text shows none.
+    // Asked when the pointer comes to rest, and again as it moves while the
+    // tooltip shows, so the text follows the pointer.
+    using ToolTipSource = std::function<QString(QPoint at)>;
+    void setToolTipSource(ToolTipSource source);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void showToolTip(QPoint at, QPoint globalAt);
+
     QImage picture_;
     std::unique_ptr<plot::QImageSurface> surface_;
+    std::unique_ptr<plot::DrawingLog> log_;
+    MenuFiller menuFiller_;
+    ToolTipSource toolTipSource_;
+    QString shownToolTip_;
 };
 
 }  // namespace controls

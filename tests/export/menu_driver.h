@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class QMenu;
+class QWidget;
+
+// Right-clicks a widget of the window through the window system, as the
+// pupil does, and returns the menu that pops up (null if none does).
+QMenu* openContextMenu(QWidget* widget, QPoint at);
+
+// The texts of a menu's items, separators left out.
+QStringList itemTexts(const QMenu& menu);
+
+// Clicks the menu's item with this text; false when it has none.
+bool chooseItem(QMenu& menu, const QString& text);
+
+// Waits for a window-modal widget of the given class to show over the
+// window, and returns it (null after a few seconds).
+template <typename Widget>
+Widget* waitForModal(int timeoutMs = 5000);
+QWidget* waitForModalWidget(const char* className, int timeoutMs);
+
+template <typename Widget>
+Widget* waitForModal(int timeoutMs)
+{
+    return static_cast<Widget*>(waitForModalWidget(Widget::staticMetaObject.className(), timeoutMs));
+}

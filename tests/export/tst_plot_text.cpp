@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The texts made from a plot's values: the caption of a printout, the file
+// name a saved picture is offered, and the point read off under the pointer.
+
+#include "unit1_plot_text.h"
+
+#include <QtTest>
+
+using plot::Family;
+
+Q_DECLARE_METATYPE(Family)
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+
+const QSize kSquare(232, 232);
+const QSize kLogarithmic(232, 225);
+
+PlotValues values(Family family, int scale, std::vector<int> coefficients)
+{
+    return {family, family == Family::Logarithmic ? kLogarithmic : kSquare, scale, std::move(coefficients)};
+}
+
+}  // namespace
+
+class TestPlotText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void captionWrittenAsOnTheBoard_data()
+    {
+        QTest::addColumn<Family>("family");
+        QTest::addColumn<std::vector<int>>("coefficients");
+        QTest::addColumn<QString>("caption");
+        const auto row = [](const char* name, Family f, std::vector<int> c, const char* caption) {
+            QTest::newRow(name) << f << c << QString::fromUtf8(caption);
+        };
+        row("cubic at start", Family::Cubic, {1, 1, 1, 1}, "y = x³ + x² + x + 1, h = 20");
+        row("cubic, signs turned", Family::Cubic, {-1, -2, 3, -20}, "y = −x³ − 2x² + 3x − 20, h = 20");
+        row("cubic, gaps", Family::Cubic, {2, 0, 0, 0}, "y = 2x³, h = 20");
+        row("cubic, constant only", Family::Cubic, {0, 0, 0, -4}, "y = −4, h = 20");
+        row("cubic, all zero", Family::Cubic, {0, 0, 0, 0}, "y = 0, h = 20");
+        row("straight line at start", Family::StraightLine, {2, 1}, "y = 2x + 1, h = 20");
+        row("straight line, minus one", Family::StraightLine, {-1, -1}, "y = −x − 1, h = 20");
+        row("parabola as in the example", Family::Parabola, {2, 1, 1}, "y = 2x² + x + 1, h = 20");
+        row("parabola, middle term missing", Family::Parabola, {-10, 0, 10}, "y = −10x² + 10, h = 20");
+        row("parabola, first term missing", Family::Parabola, {0, -3, 0}, "y = −3x, h = 20");
+        row("hyperbola at start", Family::Hyperbola, {1, 1}, "y = 1/x + 1, h = 20");
+        row("hyperbola, negative", Family::Hyperbola, {-7, -2}, "y = −7/x − 2, h = 20");
+        row("hyperbola, a = 0", Family::Hyperbola, {0, 3}, "y = 3, h = 20");
+        row("exponential at start", Family::Exponential, {2, 1}, "y = 2ˣ + 1, h = 20");
+        row("exponential, base 1", Family::Exponential, {1, -1}, "y = 1ˣ − 1, h = 20");
+        row("exponential, b = 0", Family::Exponential, {10, 0}, "y = 10ˣ, h = 20");
+        row("logarithm at start", Family::Logarithmic, {2, 1}, "y = log₂ x + 1, h = 20");
+        row("logarithm, base 10", Family::Logarithmic, {10, 7}, "y = log₁₀ x + 7, h = 20");
+    }
+
+    void captionWrittenAsOnTheBoard()
+    {
+        QFETCH(Family, family);
+        QFETCH(std::vector<int>, coefficients);
+        QFETCH(QString, caption);
+        QCOMPARE(captionText(values(family, 20, coefficients)), caption);
+    }
+
+    void fileNamesAreAscii_data()
+    {
+        QTest::addColumn<Family>("family");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<std::vector<int>>("coefficients");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parabola at start") << Family::Parabola << 20 << std::vector<int>{1, 1, 1}
+                                           << "parabola_a1_b1_c1_h20.png";
+        QTest::newRow("cubic, negatives") << Family::Cubic << 5 << std::vector<int>{-10, 0, 3, -20}
+                                          << "cubic_a-10_b0_c3_d-20_h5.png";
+        QTest::newRow("straight line, scale 0") << Family::StraightLine << 0 << std::vector<int>{2, -1}
+                                                << "line_a2_b-1_h0.png";
+        QTest::newRow("hyperbola") << Family::Hyperbola << 50 << std::vector<int>{1, 1} << "hyperbola_a1_b1_h50.png";
+        QTest::newRow("exponential") << Family::Exponential << 100 << std::vector<int>{2, 1}
+                                     << "exponential_a2_b1_h100.png";
+        QTest::newRow("logarithm") << Family::Logarithmic << 20 << std::vector<int>{2, 1} << "logarithm_a2_b1_h20.png";
+    }
+
+    void fileNamesAreAscii()
+    {
+        QFETCH(Family, family);
+        QFETCH(int, scale);
+        QFETCH(std::vector<int>, coefficients);
+        QFETCH(QString, name);
+        QCOMPARE(defaultFileName(values(family, scale, coefficients), QStringLiteral("png")), name);
+        const QString svg = defaultFileName(values(family, scale, coefficients), QStringLiteral("svg"));
+        QCOMPARE(svg, name.chopped(3) + QStringLiteral("svg"));
+        for (QChar c : svg)
+            QVERIFY2((c.isLetterOrNumber() && c.unicode() < 128) || c == u'_' || c == u'-' || c == u'.',
+                     qPrintable(svg));
+    }
+
+    // The frame is the panel's own: the origin at the middle of its image
+    // (116, 116; the logarithm's 116, 112), its scale in pixels per unit.
+    // Expected values worked out by hand from the formulas.
+    void pointUnderThePointer_data()
+    {
+        QTest::addColumn<Family>("family");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<std::vector<int>>("coefficients");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, Family f, int scale, std::vector<int> c, QPoint p, const char* text) {
+            QTest::newRow(name) << f << scale << c << p << QString::fromUtf8(text);
+        };
+        // x = (141 - 116) / 20 = 1.25, y = (116 - 54) / 20 = 3.1; 2·1.5625 + 1.25 + 1 = 5.375.
+        row("parabola", Family::Parabola, 20, {2, 1, 1}, {141, 54}, "x = 1,25; y = 3,10 — на кривой y(1,25) = 5,38");
+        row("parabola at the origin", Family::Parabola, 20, {1, 1, 1}, {116, 116},
+            "x = 0,00; y = 0,00 — на кривой y(0,00) = 1,00");
+        // x = -116/5 = -23.2; -3·(-12487.168) + (-23.2) + 1 = 37439.304.
+        row("cubic, scale 5, left edge", Family::Cubic, 5, {-3, 0, 1, 1}, {0, 231},
+            "x = −23,20; y = −23,00 — на кривой y(−23,20) = 37\u00A0439,30");
+        // x = 0.05: -1·0.05 + 0 = -0.05; y = 0.
+        row("straight line, negative small", Family::StraightLine, 100, {-1, 0}, {121, 116},
+            "x = 0,05; y = 0,00 — на кривой y(0,05) = −0,05");
+        // x = -0.004 rounds to zero and carries no sign.
+        row("straight line, scale 1000", Family::StraightLine, 1000, {1, 0}, {112, 116},
+            "x = 0,00; y = 0,00 — на кривой y(0,00) = 0,00");
+        row("straight line, scale 0", Family::StraightLine, 0, {2, 1}, {10, 10},
+            "h = 0: единичного отрезка нет, координаты не определены");
+        // 1/0.5 + 1 = 3; 1/(-0.05) + 1 = -19.
+        row("hyperbola", Family::Hyperbola, 20, {1, 1}, {126, 100}, "x = 0,50; y = 0,80 — на кривой y(0,50) = 3,00");
+        row("hyperbola near its pole", Family::Hyperbola, 20, {1, 1}, {115, 0},
+            "x = −0,05; y = 5,80 — на кривой y(−0,05) = −19,00");
+        row("hyperbola at x = 0", Family::Hyperbola, 20, {1, 1}, {116, 30},
+            "x = 0,00; y = 4,30 — при x = 0 функция не определена");
+        // 2^2.5 + 1 = 6.656854...
+        row("exponential", Family::Exponential, 20, {2, 1}, {166, 116}, "x = 2,50; y = 0,00 — на кривой y(2,50) = 6,66");
+        row("exponential, base 1", Family::Exponential, 20, {1, -1}, {0, 0},
+            "x = −5,80; y = 5,80 — на кривой y(−5,80) = 0,00");
+        // log2(0.25) + 1 = -1; the logarithm's origin row is 112.
+        row("logarithm left of 1", Family::Logarithmic, 20, {2, 1}, {121, 112},
+            "x = 0,25; y = 0,00 — на кривой y(0,25) = −1,00");
+        row("logarithm", Family::Logarithmic, 20, {10, 1}, {216, 212},
+            "x = 5,00; y = −5,00 — на кривой y(5,00) = 1,70");
+        row("logarithm at x = 0", Family::Logarithmic, 20, {2, 1}, {116, 112},
+            "x = 0,00; y = 0,00 — при x ≤ 0 логарифм не определён");
+        row("logarithm left of 0", Family::Logarithmic, 5, {2, 1}, {0, 224},
+            "x = −23,20; y = −22,40 — при x ≤ 0 логарифм не определён");
+    }
+
+    void pointUnderThePointer()
+    {
+        QFETCH(Family, family);
+        QFETCH(int, scale);
+        QFETCH(std::vector<int>, coefficients);
+        QFETCH(QPoint, pixel);
+        QFETCH(QString, text);
+        QCOMPARE(pointText(values(family, scale, coefficients), pixel), text);
+    }
+
+    void decimalsAsTheRussianLocaleWritesThem_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("comma, rounded") << 2.846 << "2,85";
+        QTest::newRow("true minus") << -3.1 << "−3,10";
+        QTest::newRow("no minus zero") << -0.004 << "0,00";
+        QTest::newRow("just below a cent") << -0.005 << "−0,01";
+        QTest::newRow("thousands, grouped") << 1234567.0 << QString::fromUtf8("1\u00A0234\u00A0567,00");
+    }
+
+    void decimalsAsTheRussianLocaleWritesThem()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(decimalText(value), text);
+    }
+};
+
+QTEST_MAIN(TestPlotText)
+#include "tst_plot_text.moc"
