@@ -10,9 +10,10 @@
 
 namespace controls {
 
-// The application object: owns the event loop and the main window, and is
-// the one place where a failure escaping an event handler is caught. It
-// shows the error box; OK goes back to the loop, Cancel ends the program.
+// The application object: owns the event loop and the main window, and shows
+// the error box for a failed handler (see guarded_call.h); OK goes back to
+// the loop, Cancel ends the program. A failure that slipped past every
+// handler's boundary is caught in notify, as the last resort.
 class TApplication : public QApplication {
     Q_OBJECT
 

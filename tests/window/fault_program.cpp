@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -36,6 +37,18 @@ void answer(const QString& how)
     }
 }
 
+// Once the box has returned, the program's own loop runs again. Timers fire
+// inside the box's loop too, so the loop's depth tells the two apart.
+void backInTheLoop()
+{
+    if (QThread::currentThread()->loopLevel() > 1) {
+        QTimer::singleShot(10, [] { backInTheLoop(); });
+        return;
+    }
+    std::puts("back in the loop");
+    Form1->close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -48,13 +61,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [how] { answer(how); });
         QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
-    });
-    QTimer::singleShot(0, [] {
-        // Queued behind the failure: runs only once the box has returned.
-        QTimer::singleShot(50, [] {
-            std::puts("back in the loop");
-            Form1->close();
-        });
+        QTimer::singleShot(0, [] { backInTheLoop(); });  // behind the failure
     });
     return Application.Run();
 }
