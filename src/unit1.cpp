@@ -17,7 +17,6 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     setClientSize(1262, 688);
     setFramePosition(QPoint(612, 219));
     buildForm(*this, formLayout());
-    FormCreate();
 }
 
 void TForm1::FormCreate()
