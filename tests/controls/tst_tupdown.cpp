@@ -6,8 +6,10 @@
 #include "manual_time.h"
 
 #include <QLocale>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -73,6 +75,8 @@ private slots:
     void holdingAtTheMaximumKeepsReporting();
     void holdingInRealTime();
     void hidingEndsTheHold();
+    void holdEndsWhenTheMouseIsTaken_data();
+    void holdEndsWhenTheMouseIsTaken();
     void heldButtonLooksPressedWhileThePointerIsOnIt();
 
     void takesNoFocusAndIgnoresKeys();
@@ -322,6 +326,77 @@ void TestTUpDown::hidingEndsTheHold()
     f.spinner->hide();
     f.time->advanceTo(3000);
     QCOMPARE(clicks.count(), 1);
+}
+
+void TestTUpDown::holdEndsWhenTheMouseIsTaken_data()
+{
+    QTest::addColumn<QString>("taker");
+    for (const char* taker : {"a modal box opened by the step", "a modal window", "another widget's grab",
+                              "a popup", "another window's activation", "a move with the button up"})
+        QTest::newRow(taker) << QString::fromLatin1(taker);
+}
+
+// Whatever takes the mouse from a held spinner swallows its release: the
+// hold ends there instead of repeating until the next click.
+void TestTUpDown::holdEndsWhenTheMouseIsTaken()
+{
+    QFETCH(QString, taker);
+    Fixture f(-1000, 1000, 0);
+    f.parent.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.parent));
+    QList<int> stepTimes;
+    QObject::connect(f.spinner, &TUpDown::clicked, [&] {
+        stepTimes << f.time->now();
+        if (taker == "a modal box opened by the step" && stepTimes.size() == 1) {
+            // Time goes on while the box is up, as it does while a pupil reads it.
+            QMessageBox box(QMessageBox::Critical, "Krivogram", "failed", QMessageBox::Ok, &f.parent);
+            QTimer::singleShot(0, &box, [&] {
+                f.time->advanceTo(f.time->now() + 2000);
+                box.accept();
+            });
+            box.exec();
+        }
+    });
+
+    f.press(f.upper());
+    f.time->advanceTo(300);
+    QCOMPARE(stepTimes, QList<int>{300});
+
+    std::unique_ptr<QWidget> other;
+    if (taker == "a modal window") {
+        other = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+        other->setWindowModality(Qt::ApplicationModal);
+        other->show();
+    } else if (taker == "another widget's grab") {
+        other = std::make_unique<QWidget>(&f.parent);
+        other->setGeometry(100, 0, 40, 40);
+        other->show();
+        other->grabMouse();
+    } else if (taker == "a popup") {
+        other = std::make_unique<QWidget>(&f.parent, Qt::Popup);
+        other->setGeometry(100, 0, 40, 40);
+        other->show();
+    } else if (taker == "another window's activation") {
+        other = std::make_unique<QWidget>();
+        other->show();
+        other->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(other.get()));
+    } else if (taker == "a move with the button up") {
+        // The release went to another window; Qt shows the next move with no button down.
+        QMouseEvent move(QEvent::MouseMove, f.upper(), f.spinner->mapToGlobal(f.upper()), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f.spinner, &move);
+    }
+    f.time->advanceTo(5000);
+    other.reset();
+    f.release(f.upper());  // a release that was lost would only come now
+    QCOMPARE(stepTimes, QList<int>{300});
+    QCOMPARE(f.box->text(), "1");
+
+    // Nothing is left held: the next click is one step.
+    QTest::mouseClick(f.spinner, Qt::LeftButton, {}, f.upper());
+    f.time->advanceTo(8000);
+    QCOMPARE(f.box->text(), "2");
 }
 
 void TestTUpDown::heldButtonLooksPressedWhileThePointerIsOnIt()

@@ -8,6 +8,7 @@
 // itself does not write.
 #include "controls/tapplication.h"
 #include "error_boxes.h"
+#include "manual_time.h"
 #include "panels.h"
 #include "window_fixture.h"
 
@@ -15,6 +16,7 @@
 
 #include <QStyleOptionSlider>
 
+#include <memory>
 
 using controls::TUpDown;
 
@@ -129,6 +131,35 @@ private slots:
         QVERIFY(!scribbled(controls));
         QCOMPARE(controls.image->bitmap(), freshRedraw(controls));
         QCOMPARE(answerer.texts, QStringList());
+    }
+
+    // The modal box takes the mouse from a held spinner: its hold ends there,
+    // and the pace of repeats does not open a box per repeat behind it.
+    void holdingIntoAFaultOpensOneBox()
+    {
+        auto time = std::make_unique<ManualTime>();
+        ManualTime* clock = time.get();
+        Form1->UpDown7->setRepeatTimer(std::move(time));  // the parabola's b
+        const QPoint upArrow(Form1->UpDown7->width() / 2, Form1->UpDown7->height() / 4);
+        const QString before = Form1->Edit6->text();
+        {
+            PlantedFault fault(Form1->m1);
+            ErrorBoxAnswerer answerer;
+            answerer.whileFirstOpen = [&] { clock->advanceTo(clock->now() + 2000); };
+            QTest::mousePress(Form1->UpDown7, Qt::LeftButton, {}, upArrow);
+            clock->advanceTo(300);
+            QCOMPARE(answerer.texts, QStringList{kBadInteger});
+
+            clock->advanceTo(clock->now() + 3000);
+            QTest::mouseRelease(Form1->UpDown7, Qt::LeftButton, {}, upArrow);
+            QCOMPARE(answerer.texts.size(), 1);
+            QCOMPARE(Form1->Edit6->text(), QString::number(before.toInt() + 1));  // the step before the fault
+        }
+        QCOMPARE(app()->escaped, QStringList());
+
+        clickArrow(Form1->UpDown7, TUpDown::btPrev);
+        QCOMPARE(Form1->Edit6->text(), before);
+        QCOMPARE(Form1->Image2->bitmap(), freshRedraw(panelsOf(*Form1)[2]));
     }
 
     // A drag whose redraw failed, its release taken by the box, leaves the
