@@ -44,11 +44,9 @@ bool MouseHold::taken()
 {
     if (!held_)
         return false;
-    const QWidget* modal = QApplication::activeModalWidget();
     const QWidget* popup = QApplication::activePopupWidget();
     const QWidget* grabber = QWidget::mouseGrabber();
-    const QWidget* own = control_->window();
-    if ((modal && modal != own) || (popup && popup != own) || (grabber && grabber != control_)) {
+    if ((popup && popup != control_->window()) || (grabber && grabber != control_)) {
         lose();
         return true;
     }

@@ -29,8 +29,8 @@ public:
     bool held() const { return held_; }
 
     // Ends the hold, and says so, when the mouse has been taken in a way that
-    // sends the control no event (a grab, a popup, a box opened elsewhere):
-    // for controls to check before each repeat.
+    // sends the control no event (a popup, another widget's grab): for
+    // controls to check before each repeat.
     bool taken();
 
 protected:

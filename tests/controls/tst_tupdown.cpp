@@ -364,9 +364,10 @@ void TestTUpDown::holdEndsWhenTheMouseIsTaken()
 
     std::unique_ptr<QWidget> other;
     if (taker == "a modal window") {
-        other = std::make_unique<QWidget>(nullptr, Qt::Dialog);
-        other->setWindowModality(Qt::ApplicationModal);
-        other->show();
+        // Gone again before the next repeat, as a box a pupil answers at once.
+        QWidget modal(nullptr, Qt::Dialog);
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
     } else if (taker == "another widget's grab") {
         other = std::make_unique<QWidget>(&f.parent);
         other->setGeometry(100, 0, 40, 40);
