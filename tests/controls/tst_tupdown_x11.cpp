@@ -51,6 +51,9 @@ class TestTUpDownOnX : public QObject {
     Q_OBJECT
 
 private slots:
+    // A failed check must not leave the button down for the next test.
+    void cleanup() { xdotool({"mouseup", "1"}); }
+
     // A window that takes the focus also loses it when unmapped; one that
     // never takes it shows the unmap only as no longer being exposed.
     void unmappingTheWindowEndsTheHold_data()
@@ -95,7 +98,7 @@ private slots:
         clock->advanceTo(300);
         QCOMPARE(stepTimes, QList<int>{300});  // the hold is on
 
-        QCOMPARE(window.isActiveWindow(), takesFocus);
+        QTRY_COMPARE_WITH_TIMEOUT(window.isActiveWindow(), takesFocus, 10000);  // the click activates it
         QVERIFY(xdotool({"windowunmap", "--sync", id}));
         QTRY_VERIFY_WITH_TIMEOUT(!window.windowHandle()->isExposed(), 10000);
         QVERIFY(xdotool({"mousemove", "--sync", "900", "700", "mouseup", "1"}));
