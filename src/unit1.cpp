@@ -19,7 +19,6 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     setFramePosition(QPoint(612, 219));
     buildForm(*this, formLayout());
     attachPlotTools(*this);
-    FormCreate();
 }
 
 void TForm1::FormCreate()

@@ -21,8 +21,8 @@ class TForm1 : public controls::TForm {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // Draws all six plots for the first time; the last step of construction.
-    void FormCreate();
+    // Draws all six plots for the first time, through Form1.
+    void FormCreate() override;
 
     void TrackBar1Change();
     void TrackBar2Change();
@@ -113,8 +113,8 @@ public:
     controls::TEdit* Edit26 = nullptr;
 };
 
-// The window, set before its construction begins so that FormCreate and the
-// plotting routines can reach the controls through it.
+// The window, set by TApplication::CreateForm once it is built and before its
+// FormCreate runs: the plotting routines reach the controls through it.
 extern TForm1* Form1;
 
 // The plotting routines: an axes routine and a curve routine per panel. They

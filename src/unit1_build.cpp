@@ -4,11 +4,13 @@
 #include "unit1_layout.h"
 
 #include "controls/colors.h"
+#include "controls/guarded_call.h"
 #include "pictures/formula_picture.h"
 
 #include <algorithm>
 #include <vector>
 
+using controls::connectGuarded;
 using controls::TEdit;
 using controls::TImage;
 using controls::TLabel;
@@ -155,13 +157,15 @@ void buildForm(TForm1& form, std::span<const ControlRow> layout)
 
     form.setTabSequence(tabSequence(form, layout, controls));
 
+    // A failed redraw shows the error box from the connection, before it
+    // could unwind through Qt.
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const ControlRow& row = layout[i];
         if (row.onClick)
-            QObject::connect(static_cast<TUpDown*>(controls[i]), &TUpDown::clicked, &form,
-                             [&form, handler = row.onClick](TUpDown::Button b) { (form.*handler)(b); });
+            connectGuarded(static_cast<TUpDown*>(controls[i]), &TUpDown::clicked, &form,
+                           [&form, handler = row.onClick](TUpDown::Button b) { (form.*handler)(b); });
         if (row.onChange)
-            QObject::connect(static_cast<TTrackBar*>(controls[i]), &TTrackBar::changed, &form,
-                             [&form, handler = row.onChange] { (form.*handler)(); });
+            connectGuarded(static_cast<TTrackBar*>(controls[i]), &TTrackBar::changed, &form,
+                           [&form, handler = row.onChange] { (form.*handler)(); });
     }
 }

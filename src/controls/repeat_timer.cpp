@@ -3,6 +3,8 @@
 
 #include "controls/repeat_timer.h"
 
+#include "controls/guarded_call.h"
+
 namespace controls {
 
 QtRepeatTimer::QtRepeatTimer()
@@ -15,7 +17,7 @@ QtRepeatTimer::QtRepeatTimer()
         auto onTimeout = std::move(onTimeout_);
         onTimeout_ = nullptr;
         if (onTimeout)
-            onTimeout();
+            guardedCall(onTimeout);  // called from Qt's timer dispatch
     });
 }
 

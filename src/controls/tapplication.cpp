@@ -3,13 +3,14 @@
 
 #include "controls/tapplication.h"
 
+#include "controls/guarded_call.h"
+
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 namespace controls {
 
@@ -49,16 +50,13 @@ void TApplication::ShowException(const QString& message)
     std::_Exit(0);  // at once: nothing else of the program runs
 }
 
+// Handlers stop their own failures where Qt calls them; what still arrives
+// here has already crossed Qt's frames, and is at least not left unreported.
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& failure) {
-        ShowException(QString::fromUtf8(failure.what()));
-    } catch (...) {
-        ShowException(QStringLiteral("Unknown failure"));
-    }
-    return false;
+    bool handled = false;
+    guardedCall([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
 
 }  // namespace controls

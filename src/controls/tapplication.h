@@ -3,16 +3,20 @@
 
 #pragma once
 
+#include "controls/tform.h"
+
 #include <QApplication>
 #include <QPointer>
 
-#include <new>
+#include <memory>
+#include <type_traits>
 
 namespace controls {
 
-// The application object: owns the event loop and the main window, and is
-// the one place where a failure escaping an event handler is caught. It
-// shows the error box; OK goes back to the loop, Cancel ends the program.
+// The application object: owns the event loop and the main window, and shows
+// the error box for a failed handler (see guarded_call.h); OK goes back to
+// the loop, Cancel ends the program. A failure that slipped past every
+// handler's boundary is caught in notify, as the last resort.
 class TApplication : public QApplication {
     Q_OBJECT
 
@@ -20,10 +24,12 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-    // Creates a window of class Form. The reference is set before the
-    // window's construction starts, so code run by the constructor can reach
-    // the window through it, and is reset to null if construction fails.
-    // The first window created becomes the main window.
+    // Creates a window of class Form: builds it, then sets the reference,
+    // then runs the window's FormCreate, which may reach the window through
+    // the reference; nothing is shown yet. If building or FormCreate fails,
+    // the reference is null again before the window is destroyed, and the
+    // failure goes on to the caller. The first window created becomes the
+    // main window.
     template <typename Form>
     void CreateForm(Form*& reference);
 
@@ -46,17 +52,19 @@ private:
 template <typename Form>
 void TApplication::CreateForm(Form*& reference)
 {
-    void* storage = ::operator new(sizeof(Form));
-    reference = static_cast<Form*>(storage);
+    static_assert(std::is_base_of_v<TForm, Form>, "CreateForm makes TForm windows");
+    std::unique_ptr<Form> form;
     try {
-        new (storage) Form();
+        form = std::make_unique<Form>();
+        reference = form.get();
+        form->FormCreate();
     } catch (...) {
         reference = nullptr;
-        ::operator delete(storage);
         throw;
     }
     if (!mainForm_)
-        mainForm_ = reference;
+        mainForm_ = form.get();
+    form.release();  // the main window goes with the application, a later one with its creator
 }
 
 }  // namespace controls

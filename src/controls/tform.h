@@ -16,6 +16,10 @@ class TForm : public QWidget {
 public:
     explicit TForm(QWidget* parent = nullptr);
 
+    // The window's creation handler: TApplication::CreateForm runs it once
+    // the window is wholly built and its variable set, before it is shown.
+    virtual void FormCreate() {}
+
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     void setClientSize(int width, int height) { resize(width, height); }
     // Places the outer top-left corner of the frame; the window is not moved

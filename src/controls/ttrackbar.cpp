@@ -5,8 +5,11 @@
 
 #include <QKeyEvent>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
+
+#include <utility>
 
 namespace controls {
 
@@ -45,7 +48,65 @@ TTrackBar::TTrackBar(QWidget* parent)
     setAutoFillBackground(false);  // the panel shows through
     // Every user action passes through triggerAction(), which reports it even
     // when the position cannot move; code setting the value does not.
-    connect(this, &QAbstractSlider::actionTriggered, this, &TTrackBar::changed);
+    connect(this, &QAbstractSlider::actionTriggered, this, &TTrackBar::report);
+}
+
+void TTrackBar::report()
+{
+    const bool nested = std::exchange(reporting_, true);
+    emit changed();
+    reporting_ = nested;
+    // The slider is still inside triggerAction, its value not yet caught up
+    // with the position: letting go now would report the move once more.
+    if (!nested && std::exchange(letGoWhenReported_, false))
+        QMetaObject::invokeMethod(
+            this, [this, press = presses_] { if (press == presses_) letGo(); }, Qt::QueuedConnection);
+}
+
+// The hold is watched from before the press is handled: the press itself
+// may page, and the handler it runs may open a box.
+void TTrackBar::mousePressEvent(QMouseEvent* event)
+{
+    ++presses_;
+    hold_.begin(event->button());
+    QSlider::mousePressEvent(event);
+    if (!holding())
+        hold_.end();
+}
+
+void TTrackBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    QSlider::mouseReleaseEvent(event);
+    if (!holding())
+        hold_.end();
+}
+
+// Paging while the channel is held: a grab or a popup tells the bar nothing,
+// so each page first asks whether the mouse is still its own.
+void TTrackBar::timerEvent(QTimerEvent* event)
+{
+    if (repeatAction() != SliderNoAction)
+        hold_.taken();
+    QSlider::timerEvent(event);
+}
+
+// Something took the mouse: the release will not come. Paging stops at once;
+// the thumb or channel is let go as a release would, once that is safe.
+void TTrackBar::pressTaken()
+{
+    setRepeatAction(SliderNoAction);
+    if (reporting_)
+        letGoWhenReported_ = true;
+    else
+        letGo();
+}
+
+void TTrackBar::letGo()
+{
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    QMouseEvent release(QEvent::MouseButtonRelease, at, mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QSlider::mouseReleaseEvent(&release);
 }
 
 // Qt pairs Up with adding and Page Up with adding; here Up and Page Up go

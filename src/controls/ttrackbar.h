@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "controls/mouse_hold.h"
+
 #include <QSlider>
 
 namespace controls {
@@ -30,6 +32,20 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void report();
+    void pressTaken();
+    void letGo();
+    bool holding() const { return isSliderDown() || repeatAction() != SliderNoAction; }
+
+    MouseHold hold_{this, [this] { pressTaken(); }};
+    int presses_ = 0;
+    bool reporting_ = false;
+    bool letGoWhenReported_ = false;
 };
 
 }  // namespace controls

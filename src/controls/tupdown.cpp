@@ -36,6 +36,9 @@ TUpDown::TUpDown(QWidget* parent)
     , timer_(std::make_unique<QtRepeatTimer>())
 {
     setFocusPolicy(Qt::NoFocus);
+    // A move with no button down is how a hold whose release went to another
+    // window shows itself once the pointer is back (see MouseHold).
+    setMouseTracking(true);
     AccessibleUpDown::install();
 }
 
@@ -160,16 +163,19 @@ void TUpDown::mousePressEvent(QMouseEvent* event)
     if (!held_)
         return;
     overHeld_ = true;
+    hold_.begin(Qt::LeftButton);
     nextInterval_ = kFirstRepeatMs;
     timer_->start(nextInterval_, [this] { repeat(); });
     update();
 }
 
 // The repeat pace runs on from the press whether or not the pointer is over
-// the button; only the steps wait for it to be there.
+// the button; only the steps wait for it to be there. A grab or a popup
+// tells the spinner nothing, so each repeat first asks whether the mouse is
+// still its own.
 void TUpDown::repeat()
 {
-    if (!held_)
+    if (!held_ || hold_.taken())
         return;
     nextInterval_ = std::max(kFastestRepeatMs, nextInterval_ - kRepeatSpeedUpMs);
     timer_->start(nextInterval_, [this] { repeat(); });
@@ -198,16 +204,10 @@ void TUpDown::mouseReleaseEvent(QMouseEvent* event)
         step(button);
 }
 
-// A hidden spinner gets no release; it must not go on repeating.
-void TUpDown::hideEvent(QHideEvent* event)
-{
-    endHold();
-    QWidget::hideEvent(event);
-}
-
 void TUpDown::endHold()
 {
     held_.reset();
+    hold_.end();
     timer_->stop();
     update();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "controls/mouse_hold.h"
 #include "controls/repeat_timer.h"
 #include "controls/tedit.h"
 
@@ -59,7 +60,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -79,6 +79,7 @@ private:
     std::optional<Button> held_;  // the button the mouse went down on
     bool overHeld_ = false;       // and whether the pointer is over it now
     int nextInterval_ = 0;
+    MouseHold hold_{this, [this] { endHold(); }};
 };
 
 }  // namespace controls

@@ -13,14 +13,22 @@ namespace {
 template <typename T>
 T parseWhole(std::string_view text, const char* what)
 {
+    const auto invalid = [&] {
+        return std::invalid_argument("\"" + std::string(text) + "\" is not a valid " + what);
+    };
+    std::string_view number = text;
+    // A leading plus is decimal notation too, but from_chars refuses it; and
+    // with it gone, a second sign must not pass for the only one ("+-1").
+    if (number.starts_with('+')) {
+        number.remove_prefix(1);
+        if (number.starts_with('-') || number.starts_with('+'))
+            throw invalid();
+    }
     T value{};
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (!text.empty() && text.front() == '+')
-        ++first;  // a leading plus is decimal notation too; from_chars refuses it
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (text.empty() || error != std::errc() || end != last)
-        throw std::invalid_argument("\"" + std::string(text) + "\" is not a valid " + what);
+    const char* last = number.data() + number.size();
+    const auto [end, error] = std::from_chars(number.data(), last, value);
+    if (number.empty() || error != std::errc() || end != last)
+        throw invalid();
     return value;
 }
 

@@ -2,69 +2,133 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controls/tapplication.h"
+#include "controls/tform.h"
 
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
 struct Probe;
 Probe* probeRef = nullptr;
-bool sawItselfDuringConstruction = false;
+QStringList steps;  // what a probe window saw, in order
 
-// A window that looks itself up through the reference while it is built,
-// as FormCreate does, and can be told to fail half-way.
-struct Probe : QWidget {
-    static inline bool fail = false;
+// A window that notes what it can see of itself through the reference at
+// each step of its life, and can be told to fail at one of them.
+struct Probe : controls::TForm {
+    enum class Fail { Never, InConstruction, InFormCreate };
+    static inline Fail fail = Fail::Never;
+
     Probe()
     {
-        sawItselfDuringConstruction = probeRef == this;
-        if (fail)
+        steps << (probeRef == this ? "built, reference set" : "built");
+        if (fail == Fail::InConstruction)
             throw std::runtime_error("construction failed");
+    }
+    ~Probe() override { steps << (probeRef == this ? "destroyed, reference set" : "destroyed"); }
+
+    void FormCreate() override
+    {
+        // The whole window is there: its own virtual functions are called.
+        steps << QStringLiteral("FormCreate, reference %1, %2")
+                     .arg(probeRef == this ? "set" : "not set", isVisible() ? "shown" : "hidden");
+        if (fail == Fail::InFormCreate)
+            throw std::runtime_error("FormCreate failed");
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        steps << "shown";
+        TForm::showEvent(event);
     }
 };
 
+controls::TApplication* app()
+{
+    return static_cast<controls::TApplication*>(qApp);
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Probe::Fail)
 
 class TestTApplication : public QObject {
     Q_OBJECT
 
 private slots:
-    void referenceIsSetBeforeConstruction()
+    void init()
     {
-        auto* app = static_cast<controls::TApplication*>(qApp);
-        Probe::fail = false;
-        app->CreateForm(probeRef);
+        steps.clear();
+        Probe::fail = Probe::Fail::Never;
+    }
+
+    void cleanup()
+    {
+        delete probeRef;
+        probeRef = nullptr;
+    }
+
+    // The window is built whole first; only then is the reference set, and
+    // FormCreate runs through it before anything is shown.
+    void windowIsBuiltThenPublishedThenCreated()
+    {
+        app()->CreateForm(probeRef);
         QVERIFY(probeRef);
-        QVERIFY(sawItselfDuringConstruction);
+        QCOMPARE(steps, (QStringList{"built", "FormCreate, reference set, hidden"}));
     }
 
-    void referenceIsClearedWhenConstructionFails()
+    void failureLeavesNoWindow_data()
     {
-        auto* app = static_cast<controls::TApplication*>(qApp);
-        Probe* kept = probeRef;
-        Probe::fail = true;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, app->CreateForm(probeRef));
-        QVERIFY(sawItselfDuringConstruction);
-        QCOMPARE(probeRef, nullptr);
-        probeRef = kept;
+        QTest::addColumn<Probe::Fail>("fail");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("in construction") << Probe::Fail::InConstruction << QStringList{"built"};
+        QTest::newRow("in FormCreate")
+            << Probe::Fail::InFormCreate
+            << QStringList{"built", "FormCreate, reference set, hidden", "destroyed"};
     }
 
-    // The first window created is the main one: Run shows it, and closing
-    // it ends the loop with exit code 0.
+    // The failure reaches the caller; the reference, whatever it held, is
+    // null again before the window goes, and the window does go.
+    void failureLeavesNoWindow()
+    {
+        QFETCH(Probe::Fail, fail);
+        QFETCH(QStringList, expected);
+        const std::unique_ptr<Probe> previous = std::make_unique<Probe>();
+        probeRef = previous.get();
+        steps.clear();
+        Probe::fail = fail;
+        bool failed = false;
+        try {
+            app()->CreateForm(probeRef);
+        } catch (const std::runtime_error&) {
+            failed = true;
+        }
+        Probe* const left = std::exchange(probeRef, nullptr);
+        const std::unique_ptr<Probe> made(left == previous.get() ? nullptr : left);
+        QVERIFY(failed);
+        QCOMPARE(left, nullptr);
+        QCOMPARE(steps, expected);
+    }
+
+    // The first window created is the main one: Run shows it after
+    // FormCreate, and closing it ends the loop with exit code 0.
     void runShowsTheMainWindowUntilItCloses()
     {
-        auto* app = static_cast<controls::TApplication*>(qApp);
+        app()->CreateForm(probeRef);
         QVERIFY(!probeRef->isVisible());
         bool shownWhileRunning = false;
         QTimer::singleShot(0, [&] {
             shownWhileRunning = probeRef->isVisible();
             probeRef->close();
         });
-        QCOMPARE(app->Run(), 0);
+        QCOMPARE(app()->Run(), 0);
         QVERIFY(shownWhileRunning);
+        QCOMPARE(steps, (QStringList{"built", "FormCreate, reference set, hidden", "shown"}));
     }
 };
 

@@ -3,56 +3,14 @@
 
 #include "controls/tedit.h"
 #include "controls/tupdown.h"
-#include "manual_time.h"
+#include "updown_fixture.h"
 
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
 using controls::TEdit;
 using controls::TUpDown;
-
-namespace {
-
-struct Fixture {
-    QWidget parent;
-    TEdit* box = new TEdit(QString(), &parent);
-    TUpDown* spinner = new TUpDown(&parent);
-    ManualTime* time = nullptr;
-
-    Fixture(int min, int max, int start)
-    {
-        box->setReadOnly(true);
-        box->setGeometry(264, 88, 19, 23);
-        spinner->setGeometry(0, 0, 17, 10);
-        spinner->setMin(min);
-        spinner->setMax(max);
-        spinner->setPosition(start);
-        spinner->setAssociate(box);
-        auto manual = std::make_unique<ManualTime>();
-        time = manual.get();
-        spinner->setRepeatTimer(std::move(manual));
-    }
-
-    QPoint upper() const { return QPoint(spinner->width() / 2, spinner->height() / 4); }
-    QPoint lower() const { return QPoint(spinner->width() / 2, spinner->height() * 3 / 4); }
-    QPoint at(TUpDown::Button b) const { return b == TUpDown::btNext ? upper() : lower(); }
-    QPoint outside() const { return QPoint(spinner->width() + 20, spinner->height() / 4); }
-
-    void press(QPoint pos) { QTest::mousePress(spinner, Qt::LeftButton, {}, pos); }
-    void release(QPoint pos) { QTest::mouseRelease(spinner, Qt::LeftButton, {}, pos); }
-    // Moves with the button held, as the mouse grab would deliver it.
-    void moveHeld(QPoint pos)
-    {
-        QMouseEvent move(QEvent::MouseMove, pos, spinner->mapToGlobal(pos), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(spinner, &move);
-    }
-};
-
-}  // namespace
 
 class TestTUpDown : public QObject {
     Q_OBJECT
@@ -68,12 +26,6 @@ private slots:
 
     void clickStepsOnlyWhenReleasedOverThePressedButton_data();
     void clickStepsOnlyWhenReleasedOverThePressedButton();
-    void holdingRepeatsAtQuickeningPace();
-    void holdingPausesWhileThePointerIsOffTheButton();
-    void holdingAtTheMaximumKeepsReporting();
-    void holdingInRealTime();
-    void hidingEndsTheHold();
-    void heldButtonLooksPressedWhileThePointerIsOnIt();
 
     void takesNoFocusAndIgnoresKeys();
 };
@@ -99,13 +51,13 @@ void TestTUpDown::bindingWritesStartPosition()
     QFETCH(int, max);
     QFETCH(int, start);
     QFETCH(QString, text);
-    Fixture f(min, max, start);
+    SpinnerFixture f(min, max, start);
     QCOMPARE(f.box->text(), text);
 }
 
 void TestTUpDown::bindingPlacesAgainstTheBoxAndFollowsIt()
 {
-    Fixture f(-10, 10, 1);
+    SpinnerFixture f(-10, 10, 1);
     QCOMPARE(f.spinner->geometry(), QRect(283, 88, 17, 23));
     // Qt holds back move and resize events of hidden widgets until shown.
     f.parent.show();
@@ -165,7 +117,7 @@ void TestTUpDown::stepFromBoxText()
     QFETCH(QString, expectedText);
     QFETCH(int, expectedPosition);
 
-    Fixture f(min, max, held);
+    SpinnerFixture f(min, max, held);
     f.box->setText(boxText);
     QSignalSpy clicks(f.spinner, &TUpDown::clicked);
     // The box has been written when the click is reported.
@@ -185,7 +137,7 @@ void TestTUpDown::stepIgnoresTheLocalesGroupSeparator()
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Fixture f(0, 30000, 0);
+    SpinnerFixture f(0, 30000, 0);
     f.box->setText("1.200");
     QTest::mouseClick(f.spinner, Qt::LeftButton, {}, f.upper());
     QLocale::setDefault(saved);
@@ -196,7 +148,7 @@ void TestTUpDown::textWithSignKeepsTheHeldValue()
 {
     // The spinner writes negative values itself, but cannot read them back:
     // it goes on from the position it holds, not from the box.
-    Fixture f(-10, 10, -3);
+    SpinnerFixture f(-10, 10, -3);
     f.box->setText("-8");
     QTest::mouseClick(f.spinner, Qt::LeftButton, {}, f.upper());
     QCOMPARE(f.box->text(), "-2");
@@ -219,7 +171,7 @@ void TestTUpDown::clickStepsOnlyWhenReleasedOverThePressedButton()
     QFETCH(bool, pressUpper);
     QFETCH(QString, releaseAt);
     QFETCH(QString, expectedText);
-    Fixture f(-10, 10, 1);
+    SpinnerFixture f(-10, 10, 1);
     QSignalSpy clicks(f.spinner, &TUpDown::clicked);
     const QPoint release = releaseAt == "upper" ? f.upper()
                          : releaseAt == "lower" ? f.lower()
@@ -234,121 +186,9 @@ void TestTUpDown::clickStepsOnlyWhenReleasedOverThePressedButton()
     QCOMPARE(clicks.count(), expectedText == "1" ? 0 : 1);
 }
 
-void TestTUpDown::holdingRepeatsAtQuickeningPace()
-{
-    Fixture f(-1000, 1000, 0);
-    QList<int> stepTimes;
-    QObject::connect(f.spinner, &TUpDown::clicked, [&] { stepTimes << f.time->now(); });
-
-    f.press(f.upper());
-    f.time->advanceTo(1950);
-    QCOMPARE(stepTimes, (QList<int>{300, 575, 825, 1050, 1250, 1425, 1575, 1700, 1800, 1900}));
-    QCOMPARE(f.box->text(), "10");
-
-    f.release(f.upper());
-    QCOMPARE(stepTimes.size(), 11);
-    QCOMPARE(f.box->text(), "11");
-
-    f.time->advanceTo(5000);  // nothing more after the release
-    QCOMPARE(stepTimes.size(), 11);
-}
-
-void TestTUpDown::holdingPausesWhileThePointerIsOffTheButton()
-{
-    Fixture f(-1000, 1000, 0);
-    QList<int> stepTimes;
-    QObject::connect(f.spinner, &TUpDown::clicked, [&] { stepTimes << f.time->now(); });
-
-    f.press(f.lower());
-    f.time->advanceTo(600);
-    f.moveHeld(f.upper());  // over the other button counts as off
-    f.time->advanceTo(1100);
-    f.moveHeld(f.outside());
-    f.time->advanceTo(1200);
-    f.moveHeld(f.lower());
-    f.time->advanceTo(1300);
-    f.moveHeld(f.outside());
-    f.release(f.outside());
-
-    // The pace runs on from the press; only the steps wait for the pointer.
-    QCOMPARE(stepTimes, (QList<int>{300, 575, 1250}));
-    QCOMPARE(f.box->text(), "-3");
-}
-
-void TestTUpDown::holdingAtTheMaximumKeepsReporting()
-{
-    Fixture f(-10, 10, 9);
-    QSignalSpy clicks(f.spinner, &TUpDown::clicked);
-    f.press(f.upper());
-    f.time->advanceTo(1000);
-    f.release(f.upper());
-    QCOMPARE(f.box->text(), "10");
-    QCOMPARE(clicks.count(), 4);  // repeats at 300, 575 and 825, then the release
-}
-
-void TestTUpDown::holdingInRealTime()
-{
-    QWidget parent;
-    auto* box = new TEdit(QString(), &parent);
-    box->setGeometry(10, 10, 30, 23);
-    auto* spinner = new TUpDown(&parent);
-    spinner->resize(17, 23);
-    spinner->setMin(-1000);
-    spinner->setMax(1000);
-    spinner->setPosition(0);
-    spinner->setAssociate(box);
-    parent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&parent));
-    QSignalSpy clicks(spinner, &TUpDown::clicked);
-
-    const QPoint upper(8, 5);
-    QTest::mousePress(spinner, Qt::LeftButton, {}, upper);
-    QTest::qWait(1950);
-    QTest::mouseRelease(spinner, Qt::LeftButton, {}, upper);
-
-    // Nominally 10 repeats and the release. A busy machine delays timers, so
-    // only the order of magnitude is checked.
-    QVERIFY2(clicks.count() >= 4 && clicks.count() <= 12, qPrintable(QString::number(clicks.count())));
-    QCOMPARE(box->text(), QString::number(clicks.count()));
-}
-
-void TestTUpDown::hidingEndsTheHold()
-{
-    Fixture f(-1000, 1000, 0);
-    f.parent.show();
-    QSignalSpy clicks(f.spinner, &TUpDown::clicked);
-    f.press(f.upper());
-    f.time->advanceTo(400);
-    f.spinner->hide();
-    f.time->advanceTo(3000);
-    QCOMPARE(clicks.count(), 1);
-}
-
-void TestTUpDown::heldButtonLooksPressedWhileThePointerIsOnIt()
-{
-    Fixture f(-10, 10, 1);
-    f.parent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.parent));
-    const QRect upperHalf(0, 0, f.spinner->width(), f.spinner->height() / 2);
-    const QRect lowerHalf(0, f.spinner->height() / 2, f.spinner->width(), f.spinner->height() / 2);
-    const QImage idle = f.spinner->grab().toImage();
-
-    f.press(f.upper());
-    const QImage held = f.spinner->grab().toImage();
-    f.moveHeld(f.outside());
-    const QImage heldOff = f.spinner->grab().toImage();
-    f.release(f.outside());
-    const QImage released = f.spinner->grab().toImage();
-
-    QVERIFY(held.copy(upperHalf) != idle.copy(upperHalf));
-    QCOMPARE(held.copy(lowerHalf), idle.copy(lowerHalf));
-    QCOMPARE(heldOff, idle);
-    QCOMPARE(released, idle);
-}
-
 void TestTUpDown::takesNoFocusAndIgnoresKeys()
 {
-    Fixture f(-10, 10, 1);
+    SpinnerFixture f(-10, 10, 1);
     auto* other = new TEdit("x", &f.parent);
     other->setGeometry(0, 0, 40, 23);
     f.parent.show();

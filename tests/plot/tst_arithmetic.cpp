@@ -100,6 +100,7 @@ private slots:
         QTest::newRow("infinity") << "inf" << true;
         QTest::newRow("not a number") << "nan" << true;
         QTest::newRow("hexadecimal") << "0x10" << true;
+        QTest::newRow("plus then minus") << "+-1" << true;
         QTest::newRow("fraction as integer") << "1.5" << false;
         QTest::newRow("beyond 32 bits") << "2147483648" << false;
     }

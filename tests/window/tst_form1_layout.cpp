@@ -28,6 +28,34 @@ QColor pixelOf(const QImage& image, QPoint p)
     return image.pixelColor(p);
 }
 
+// The window's creation as the events delivered meanwhile show it: whether
+// Form1 already pointed at the window while its constructor was adding the
+// controls, and which plots were not yet drawn when it was first shown.
+class CreationWatch : public QObject {
+public:
+    bool sawConstruction = false;
+    bool publishedDuringConstruction = false;
+    bool shown = false;
+    QStringList undrawnWhenShown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && qobject_cast<TForm1*>(watched)) {
+            sawConstruction = true;
+            publishedDuringConstruction |= Form1 == watched;
+        } else if (event->type() == QEvent::Show && watched == Form1 && !shown) {
+            shown = true;
+            for (const PanelControls& panel : panelsOf(*Form1))
+                if (!panel.image->hasBitmap() || panel.image->bitmap() != freshRedraw(panel))
+                    undrawnWhenShown << panel.name;
+        }
+        return false;
+    }
+};
+
+CreationWatch creation;
+
 }  // namespace
 
 class TestForm1Layout : public QObject {
@@ -36,10 +64,22 @@ class TestForm1Layout : public QObject {
 private slots:
     void initTestCase()
     {
+        qApp->installEventFilter(&creation);
         static_cast<controls::TApplication*>(qApp)->CreateForm(Form1);
         QVERIFY(Form1);
         Form1->show();
+        qApp->removeEventFilter(&creation);
         QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    // Form1 is set once the window is wholly built, and FormCreate, reaching
+    // the controls through it, has drawn all six plots before the first show.
+    void windowIsPublishedWhenBuiltAndDrawnBeforeShown()
+    {
+        QVERIFY(creation.sawConstruction);
+        QVERIFY(!creation.publishedDuringConstruction);
+        QVERIFY(creation.shown);
+        QCOMPARE(creation.undrawnWhenShown, QStringList());
     }
 
     void windowFrame()
@@ -54,7 +94,6 @@ private slots:
         QVERIFY(Form1->minimumSize() != Form1->maximumSize());  // sizeable
     }
 
-    // The plots are drawn during construction, before the window is shown.
     void plotsAreDrawnAtStart()
     {
         for (const PanelControls& panel : panelsOf(*Form1)) {
