@@ -9,9 +9,9 @@ namespace controls {
 
 // A horizontal slider with a tick below the channel at every whole value.
 //
-// changed() comes for every movement the user makes (keys, clicks on the
-// channel, dragging), also when the position stayed where it was; never for
-// positions set from code.
+// changed() comes for every movement the user makes (keys, the wheel,
+// clicks on the channel, dragging), also when the position stayed where it
+// was; never for positions set from code.
 class TTrackBar : public QSlider {
     Q_OBJECT
 public:
@@ -30,6 +30,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    static constexpr int kNotch = 120;  // eighths of a degree
+    int wheelTurned_ = 0;               // towards the next whole notch
 };
 
 }  // namespace controls
