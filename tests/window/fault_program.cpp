@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -19,8 +20,10 @@ namespace {
 
 void answer(const QString& how)
 {
+    // Answered from the box's own loop only: an answer while the box is
+    // still being shown would close it before its loop begins.
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) {
+    if (!box || QThread::currentThread()->loopLevel() < 2) {
         QTimer::singleShot(10, [how] { answer(how); });
         return;
     }
@@ -36,6 +39,18 @@ void answer(const QString& how)
     }
 }
 
+// The box runs timers in its own loop too: the line is printed only once
+// it has gone, which Cancel never lets happen.
+void reportBackInTheLoop()
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(10, reportBackInTheLoop);
+        return;
+    }
+    std::puts("back in the loop");
+    Form1->close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -49,12 +64,6 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, [how] { answer(how); });
         QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     });
-    QTimer::singleShot(0, [] {
-        // Queued behind the failure: runs only once the box has returned.
-        QTimer::singleShot(50, [] {
-            std::puts("back in the loop");
-            Form1->close();
-        });
-    });
+    QTimer::singleShot(0, [] { QTimer::singleShot(50, reportBackInTheLoop); });
     return Application.Run();
 }
