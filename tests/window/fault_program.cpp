@@ -39,11 +39,12 @@ void answer(const QString& how)
     }
 }
 
-// The box runs timers in its own loop too: the line is printed only once
-// it has gone, which Cancel never lets happen.
+// The box runs timers in its own loop too, also in the pass that closes
+// it: the line is printed only from the program's own loop, which Cancel
+// never lets it get back to.
 void reportBackInTheLoop()
 {
-    if (QApplication::activeModalWidget()) {
+    if (QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() > 1) {
         QTimer::singleShot(10, reportBackInTheLoop);
         return;
     }
