@@ -23,9 +23,11 @@ using controls::TEdit;
 
 namespace {
 
+// Zero past the end: the bound also tells GCC's array-bounds check, in the
+// sanitized build, that an empty array is never read.
 quint32 dword(const QByteArray& data, qsizetype at)
 {
-    return qFromLittleEndian<quint32>(data.constData() + at);
+    return at >= 0 && at + 4 <= data.size() ? qFromLittleEndian<quint32>(data.constData() + at) : 0;
 }
 
 // The images of the icon file decoded here, apart from Qt's reader: the
@@ -37,7 +39,7 @@ QList<QImage> iconImagesByHand()
         return {};
     const QByteArray data = file.readAll();
     QList<QImage> images;
-    const int count = qFromLittleEndian<quint16>(data.constData() + 4);
+    const int count = int(dword(data, 4) & 0xFFFF);
     for (int i = 0; i < count; ++i) {
         const qsizetype entry = 6 + 16 * i;
         const QByteArray bytes = data.mid(dword(data, entry + 12), dword(data, entry + 8));

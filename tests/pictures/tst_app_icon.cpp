@@ -22,14 +22,16 @@ QByteArray iconFile()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Zero past the end: the bound also tells GCC's array-bounds check, in the
+// sanitized build, that an empty array is never read.
 quint16 word(const QByteArray& data, qsizetype at)
 {
-    return qFromLittleEndian<quint16>(data.constData() + at);
+    return at >= 0 && at + 2 <= data.size() ? qFromLittleEndian<quint16>(data.constData() + at) : 0;
 }
 
 quint32 dword(const QByteArray& data, qsizetype at)
 {
-    return qFromLittleEndian<quint32>(data.constData() + at);
+    return at >= 0 && at + 4 <= data.size() ? qFromLittleEndian<quint32>(data.constData() + at) : 0;
 }
 
 struct Entry {
