@@ -3,9 +3,9 @@
 
 #include "controls/tapplication.h"
 
+#include "controls/app_assets.h"
 #include "controls/guarded_call.h"
 
-#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,7 +16,10 @@ namespace controls {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/icons/krivogram.ico")));
+    // Before any window exists, so every widget is made with this font.
+    setFont(bundledWindowFont());
+    installRussianQtTexts(*this);
+    setWindowIcon(applicationIcon());
 }
 
 TApplication::~TApplication()
@@ -42,6 +45,10 @@ void TApplication::ShowException(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, applicationName(), errorBoxText(message),
                     QMessageBox::Ok | QMessageBox::Cancel, activeWindow());
+    // The text names the buttons in English; Qt's Russian texts would rename
+    // Cancel.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);  // Escape and the close button too
     if (box.exec() == QMessageBox::Ok)

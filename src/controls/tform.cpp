@@ -3,6 +3,7 @@
 
 #include "controls/tform.h"
 
+#include <QApplication>
 #include <QPainter>
 
 namespace controls {
@@ -11,6 +12,10 @@ TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
+    // Set on the window itself, the application's font reaches every control
+    // through it, even where a desktop theme gives a kind of widget (labels,
+    // boxes) a font of its own.
+    setFont(QApplication::font());
 }
 
 void TForm::setTabSequence(const QList<QWidget*>& stops)

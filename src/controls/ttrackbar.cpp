@@ -3,21 +3,31 @@
 
 #include "controls/ttrackbar.h"
 
-#include <QKeyEvent>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace controls {
 
 namespace {
 
-// Some styles make a left click on the channel jump the thumb to the click;
-// here it always pages towards it, and holding the button repeats the page.
-class ChannelPagingStyle final : public QProxyStyle {
+// The platform's look, with four changes. A left click on the channel
+// pages towards the click (some styles jump the thumb there instead), and
+// holding the button repeats the page. The channel is plain: a filled part
+// would read as a selected range, which the bar does not have. The ticks are
+// drawn in the text colour, where the style's faint grey would vanish on
+// the lighter panels. The keyboard focus shows as a dotted frame round the
+// bar in black and white, one of which stands out against any panel colour;
+// the thumb looks the same with or without it.
+class TrackBarStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -30,6 +40,75 @@ public:
             return Qt::LeftButton;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_Slider || !slider) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionSlider rest = *slider;
+        rest.state &= ~State_HasFocus;
+        if (rest.subControls & SC_SliderGroove)
+            drawChannel(subControlRect(CC_Slider, &rest, SC_SliderGroove, widget), rest.palette, painter);
+        if (rest.subControls & SC_SliderTickmarks)
+            drawTicks(rest, painter, widget);
+        rest.subControls &= ~(SC_SliderGroove | SC_SliderTickmarks);
+        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+        if (slider->state & State_HasFocus)
+            drawFocusFrame(slider->rect, painter);
+    }
+
+private:
+    static constexpr int kChannelHeight = 4;
+    static constexpr int kTickGap = 3;
+    static constexpr int kTickLength = 4;
+
+    // A sunken line along the middle of the groove.
+    static void drawChannel(const QRect& groove, const QPalette& palette, QPainter* painter)
+    {
+        QRect channel(groove.left(), groove.center().y() - kChannelHeight / 2 + 1, groove.width(), kChannelHeight);
+        painter->fillRect(channel, palette.color(QPalette::Base));
+        painter->fillRect(channel.left(), channel.top(), channel.width(), 1, palette.color(QPalette::Dark));
+        painter->fillRect(channel.left(), channel.top(), 1, channel.height(), palette.color(QPalette::Dark));
+        painter->fillRect(channel.left(), channel.bottom(), channel.width(), 1, palette.color(QPalette::Light));
+        painter->fillRect(channel.right(), channel.top(), 1, channel.height(), palette.color(QPalette::Light));
+    }
+
+    // Below the thumb, one under its centre at every whole value.
+    void drawTicks(const QStyleOptionSlider& slider, QPainter* painter, const QWidget* widget) const
+    {
+        QStyleOptionSlider at = slider;
+        const int interval = std::max(1, slider.tickInterval);
+        painter->save();
+        painter->setPen(slider.palette.color(QPalette::WindowText));
+        for (int value = slider.minimum; value <= slider.maximum; value += interval) {
+            at.sliderPosition = value;
+            const QRect thumb = subControlRect(CC_Slider, &at, SC_SliderHandle, widget);
+            const int top = thumb.bottom() + kTickGap;
+            const int bottom = std::min(top + kTickLength - 1, slider.rect.bottom() - 1);
+            painter->drawLine(thumb.center().x(), top, thumb.center().x(), bottom);
+        }
+        painter->restore();
+    }
+
+    // Alternate black and white pixels along the bar's edge.
+    static void drawFocusFrame(const QRect& rect, QPainter* painter)
+    {
+        painter->save();
+        QPen white(Qt::white, 1);
+        painter->setPen(white);
+        painter->setBrush(Qt::NoBrush);
+        const QRect frame = rect.adjusted(0, 0, -1, -1);
+        painter->drawRect(frame);
+        QPen dots(Qt::black, 1, Qt::CustomDashLine);
+        dots.setDashPattern({1, 1});
+        painter->setPen(dots);
+        painter->drawRect(frame);
+        painter->restore();
+    }
 };
 
 }  // namespace
@@ -37,7 +116,7 @@ public:
 TTrackBar::TTrackBar(QWidget* parent)
     : QSlider(Qt::Horizontal, parent)
 {
-    auto* style = new ChannelPagingStyle(QStyleFactory::create(QApplication::style()->name()));
+    auto* style = new TrackBarStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(this);
     setStyle(style);
     setTickPosition(QSlider::TicksBelow);
@@ -126,6 +205,28 @@ void TTrackBar::keyPressEvent(QKeyEvent* event)
     default: QSlider::keyPressEvent(event); return;
     }
     triggerAction(action);
+    event->accept();
+}
+
+// A notch of the wheel is one step, as an arrow key: away from the pupil
+// like Up (towards the minimum), towards like Down. Qt would move three
+// steps, the other way. Finer wheels add up to whole notches.
+void TTrackBar::wheelEvent(QWheelEvent* event)
+{
+    int delta = event->angleDelta().y();
+    if (delta == 0) {
+        event->ignore();
+        return;
+    }
+    if (event->inverted())
+        delta = -delta;
+    if ((delta > 0) != (wheelTurned_ > 0))
+        wheelTurned_ = 0;  // the wheel changed direction: what was left of a notch goes
+    wheelTurned_ += delta;
+    for (; wheelTurned_ >= kNotch; wheelTurned_ -= kNotch)
+        triggerAction(SliderSingleStepSub);
+    for (; wheelTurned_ <= -kNotch; wheelTurned_ += kNotch)
+        triggerAction(SliderSingleStepAdd);
     event->accept();
 }
 

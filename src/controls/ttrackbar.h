@@ -11,9 +11,9 @@ namespace controls {
 
 // A horizontal slider with a tick below the channel at every whole value.
 //
-// changed() comes for every movement the user makes (keys, clicks on the
-// channel, dragging), also when the position stayed where it was; never for
-// positions set from code.
+// changed() comes for every movement the user makes (keys, the wheel,
+// clicks on the channel, dragging), also when the position stayed where it
+// was; never for positions set from code.
 class TTrackBar : public QSlider {
     Q_OBJECT
 public:
@@ -35,8 +35,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    static constexpr int kNotch = 120;  // eighths of a degree
+
     void report();
     void pressTaken();
     void letGo();
@@ -46,6 +49,7 @@ private:
     int presses_ = 0;
     bool reporting_ = false;
     bool letGoWhenReported_ = false;
+    int wheelTurned_ = 0;  // towards the next whole notch
 };
 
 }  // namespace controls

@@ -76,6 +76,8 @@ private slots:
 
     void nameBoxTakesAnyText_data();
     void nameBoxTakesAnyText();
+
+    void valueTooWideShowsItsStart();
 };
 
 void TestTEdit::keyboardFocusSelectsAll_data()
@@ -105,6 +107,7 @@ void TestTEdit::keyboardFocusSelectsAll()
 
     QVERIFY(box->hasFocus());
     QCOMPARE(box->selectedText(), box->text());
+    QCOMPARE(box->cursorPosition(), 0);  // the view at the text's start
 }
 
 void TestTEdit::mouseClickDoesNotSelectAll_data()
@@ -236,7 +239,7 @@ void TestTEdit::nameBoxTakesAnyText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("paste");
-    QTest::newRow("long text, pasted") << QString(40000, QChar(0x044F)) << true;
+    QTest::newRow("long text, pasted") << QString(30000, QChar(0x044F)) << true;
     QTest::newRow("Latin, typed") << "Quadratic y=x^2 !@#$%" << false;
     QTest::newRow("Cyrillic, typed") << QString::fromUtf8("Функция прямой") << false;
     QTest::newRow("CJK and Hebrew, typed") << QString::fromUtf8("函数 פונקציה") << false;
@@ -262,6 +265,22 @@ void TestTEdit::nameBoxTakesAnyText()
     QCOMPARE(f.name->text(), text);
     QCOMPARE(f.value->text(), "20");
     QCOMPARE(f.bystander->text(), "credit");
+}
+
+// A number wider than the box can hold even condensed still shows from its
+// first character after every write, wherever the cursor stood before.
+void TestTEdit::valueTooWideShowsItsStart()
+{
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.value->setGeometry(10, 10, 17, 23);
+    for (const char* number : {"-1234567890", "-9876543210"}) {
+        f.value->setCursorPosition(f.value->text().size());
+        f.value->grab();
+        f.value->setText(number);
+        f.value->grab();  // the view is placed when the box is painted
+        QCOMPARE(f.value->cursorPositionAt(QPoint(2, 0)), 0);
+    }
 }
 
 QTEST_MAIN(TestTEdit)

@@ -8,9 +8,12 @@
 
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <algorithm>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 using controls::TPanel;
 using controls::TTrackBar;
@@ -44,6 +47,8 @@ private slots:
     void keys_data();
     void keys();
     void handlerSeesTheNewPosition();
+    void wheel_data();
+    void wheel();
     void channelClickPagesTowardsTheClick_data();
     void channelClickPagesTowardsTheClick();
     void draggingTheThumbReportsChanges();
@@ -52,6 +57,7 @@ private slots:
     void heldChannelStopsPagingAtABox_data();
     void heldChannelStopsPagingAtABox();
     void dragEndsAtABox();
+    void channelIsPlainAndTicksShow();
 };
 
 void TestTTrackBar::keys_data()
@@ -99,6 +105,55 @@ void TestTTrackBar::handlerSeesTheNewPosition()
     QTest::keyClick(f.bar, Qt::Key_Up);
     QTest::keyClick(f.bar, Qt::Key_End);
     QCOMPARE(seen, (QList<int>{22, 21, 50}));
+}
+
+// Turns of the wheel over the bar, in eighths of a degree (120 a notch).
+void TestTTrackBar::wheel_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<int>>("turns");
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("changes");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("a notch up, like Up") << 20 << QList<int>{120} << false << none << 19 << 1;
+    QTest::newRow("a notch down, like Down") << 20 << QList<int>{-120} << false << none << 21 << 1;
+    QTest::newRow("three notches at once") << 20 << QList<int>{360} << false << none << 17 << 3;
+    QTest::newRow("up at the minimum") << 5 << QList<int>{120} << false << none << 5 << 1;
+    QTest::newRow("down at the maximum") << 50 << QList<int>{-240} << false << none << 50 << 2;
+    QTest::newRow("half notches add up") << 20 << QList<int>{60, 60} << false << none << 19 << 1;
+    QTest::newRow("half a notch alone") << 20 << QList<int>{-60} << false << none << 20 << 0;
+    QTest::newRow("turning back drops the half") << 20 << QList<int>{60, -60, -60} << false << none << 21 << 1;
+    QTest::newRow("natural scrolling") << 20 << QList<int>{-120} << true << none << 19 << 1;
+    QTest::newRow("Ctrl, still one step") << 20 << QList<int>{120} << false
+                                           << Qt::KeyboardModifiers(Qt::ControlModifier) << 19 << 1;
+}
+
+void TestTTrackBar::wheel()
+{
+    QFETCH(int, start);
+    QFETCH(QList<int>, turns);
+    QFETCH(bool, inverted);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, expected);
+    QFETCH(int, changes);
+    Fixture f(start);
+    QList<int> seen;
+    QObject::connect(f.bar, &TTrackBar::changed, [&] { seen << f.bar->position(); });
+
+    for (int turn : turns) {
+        const QPointF at = f.bar->rect().center();
+        QWheelEvent event(at, f.bar->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, inverted);
+        QApplication::sendEvent(f.bar, &event);
+    }
+
+    QCOMPARE(f.bar->position(), expected);
+    QCOMPARE(f.bar->value(), expected);
+    QCOMPARE(seen.size(), changes);
+    if (!seen.isEmpty())
+        QCOMPARE(seen.last(), expected);  // each change already shows its step
 }
 
 void TestTTrackBar::channelClickPagesTowardsTheClick_data()
@@ -177,9 +232,10 @@ void TestTTrackBar::panelShowsAroundTheChannel()
     QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
     const QImage shot = f.panel.grab().toImage();
     const QColor panelColour = controls::colorFromBgr(0x34FE53);
-    // The bar's top corners lie above the channel and beside the thumb.
-    const QPoint topLeft = f.bar->geometry().topLeft();
-    const QPoint topRight = f.bar->geometry().topRight();
+    // The bar's top corners lie above the channel and beside the thumb;
+    // one pixel in, as the edge carries the focus frame when focused.
+    const QPoint topLeft = f.bar->geometry().topLeft() + QPoint(1, 1);
+    const QPoint topRight = f.bar->geometry().topRight() + QPoint(-1, 1);
     QCOMPARE(shot.pixelColor(topLeft), panelColour);
     QCOMPARE(shot.pixelColor(topRight), panelColour);
 }
@@ -245,6 +301,32 @@ void TestTTrackBar::dragEndsAtABox()
     const int where = f.bar->position();
     QCOMPARE(f.bar->value(), where);
     QCOMPARE(changes, 1);
+}
+
+// No part of the channel is filled to show a range; below the channel a
+// dark tick stands at every whole value, one under the thumb's centre.
+void TestTTrackBar::channelIsPlainAndTicksShow()
+{
+    Fixture f(20);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
+    const QImage shot = f.bar->grab().toImage();
+    const QRect thumb = f.handle();
+    for (int y = thumb.top(); y <= thumb.bottom(); ++y)
+        QCOMPARE(shot.pixelColor(thumb.left() - 8, y), shot.pixelColor(thumb.right() + 8, y));
+
+    const auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < 100; };
+    int mostTicks = 0;
+    bool underTheThumb = false;
+    // Inside the bar's edge, which carries the focus frame when focused.
+    for (int y = thumb.bottom() + 1; y < shot.height() - 1; ++y) {
+        int ticks = 0;
+        for (int x = 1; x < shot.width() - 1; ++x)
+            ticks += dark(x, y) && !dark(x - 1, y);
+        mostTicks = std::max(mostTicks, ticks);
+        underTheThumb = underTheThumb || dark(thumb.center().x(), y);
+    }
+    QCOMPARE(mostTicks, 50 - 5 + 1);
+    QVERIFY(underTheThumb);
 }
 
 QTEST_MAIN(TestTTrackBar)

@@ -5,10 +5,10 @@
 #       -DAPP_ID=<reverse-DNS id> -DCONTACT=<"Name <address>"> -P check_install.cmake
 #
 # Runs `DESTDIR=<stage> cmake --install <build> --prefix <probe>/usr` and
-# checks the program, its desktop entry and its hicolor icons, then its
-# documents (check_documents.cmake). The prefix is a fresh path outside the
-# stage, so anything that ignored DESTDIR shows up there; the stage must hold
-# exactly what the install manifest names.
+# checks the program, its desktop entry, its hicolor icons and the licence of
+# its font, then its documents (check_documents.cmake). The prefix is a fresh
+# path outside the stage, so anything that ignored DESTDIR shows up there;
+# the stage must hold exactly what the install manifest names.
 cmake_minimum_required(VERSION 3.25)
 string(RANDOM LENGTH 10 ALPHABET abcdefghijklmnopqrstuvwxyz0123456789 token)
 set(stage ${WORK_DIR}/stage-${token})
@@ -151,6 +151,20 @@ foreach(size 16 32 48 64 128 256)
   endif()
 endforeach()
 
+# The licence of the font compiled into the program, with its copyright.
+set(font_licence ${root}/share/doc/krivogram/LiberationSans-OFL.txt)
+if(NOT EXISTS ${font_licence})
+  problem("no licence of the bundled font at ${font_licence}")
+else()
+  file(READ ${font_licence} licence)
+  foreach(needed "SIL OPEN FONT LICENSE" "Version 1.1" "Copyright (c) 2012 Red Hat, Inc."
+                 "with Reserved Font Name Liberation")
+    string(FIND "${licence}" "${needed}" at)
+    if(at EQUAL -1)
+      problem("${font_licence} does not say '${needed}'")
+    endif()
+  endforeach()
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/check_documents.cmake)
 
 file(REMOVE_RECURSE ${stage})
@@ -158,5 +172,5 @@ if(problems)
   message(FATAL_ERROR "Install check failed:${problems}")
 endif()
 list(LENGTH manifest installed)
-message(STATUS "Installed ${installed} files under DESTDIR; program, desktop entry, icons, "
+message(STATUS "Installed ${installed} files under DESTDIR; program, desktop entry, icons, font licence, "
                "manual page, metadata, copyright and changelog are in place")

@@ -367,10 +367,10 @@ void UseDriver::inputMethodText(const UseAction& a)
     expectTextInFocus(a.text);
 }
 
-// Only a track bar takes the wheel. Qt turns a notch into three steps, or
-// with Ctrl into a page, carries fractions of a step over to the next turn,
-// and may report a turn at the end of the range or not; so the track bar's
-// own position is taken, provided it went no further than the wheel allows.
+// Only a track bar takes the wheel, a notch a step as an arrow key: up
+// towards the minimum, down towards the maximum, whatever the modifiers.
+// Every notch writes the position into the scale box and redraws, also at
+// an end of the range.
 void UseDriver::wheel(const UseAction& a)
 {
     QWidget* over = a.wheelOver == UseAction::OverTrackBar  ? controls_.trackBars[a.target].bar
@@ -378,18 +378,15 @@ void UseDriver::wheel(const UseAction& a)
                                                             : controls_.boxes[a.target];
     const int bar = controls_.trackBarIndex(over);
     const int before = bar >= 0 ? expected_.trackPositions[bar] : 0;
-    input_.wheel(over, centre(over), a.direction * a.notches, a.modifiers);
+    // Towards the maximum is towards the pupil: the wheel turned down.
+    input_.wheel(over, centre(over), -a.direction * a.notches, a.modifiers);
     if (bar < 0)
         return;
     const TrackBarSlot& slot = controls_.trackBars[bar];
-    const int now = slot.bar->position();
-    const int furthest = a.modifiers ? 2 : 3 * a.notches;
-    if (std::abs(now - before) > furthest)
-        return;  // the expectation stays as it was, and the check reports it
-    expected_.trackPositions[bar] = now;
-    if (now != before || slot.scaleBox->text() == QString::number(now))
-        expected_.values[controls_.boxIndex(slot.scaleBox)] = now;
-    expected_.redraws[slot.panel] = -1;
+    const int position = std::clamp(before + a.direction * a.notches, slot.bar->min(), slot.bar->max());
+    expected_.trackPositions[bar] = position;
+    expected_.values[controls_.boxIndex(slot.scaleBox)] = position;
+    expected_.redraws[slot.panel] += a.notches;
 }
 
 // The menu waits in an event loop of its own; the item is clicked from

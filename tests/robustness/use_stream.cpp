@@ -181,7 +181,7 @@ UseAction RandomUseStream::otherAction()
         action.direction = random_.sign();
         action.notches = random_.between(1, 3);
         if (random_.chance(15))
-            action.modifiers = Qt::ControlModifier;  // a page at a time
+            action.modifiers = Qt::ControlModifier;  // still a step a notch
         return action;
     }
     default:

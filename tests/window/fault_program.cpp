@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -21,8 +22,10 @@ bool answered = false;
 
 void answer(const QString& how)
 {
+    // Answered from the box's own loop only: an answer while the box is
+    // still being shown would close it before its loop begins.
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) {
+    if (!box || QThread::currentThread()->loopLevel() < 2) {
         QTimer::singleShot(10, [how] { answer(how); });
         return;
     }
@@ -52,13 +55,13 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, [how] { answer(how); });
         QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     });
-    // Proof that the program went on: once the box has been answered and has
-    // gone, the loop is running again. A fixed delay would not do: on a
-    // loaded machine the box can take longer to appear, and a timer firing
-    // inside the box's own loop would claim a return that never happened.
+    // Proof that the program went on: the box has been answered and the
+    // program's own loop runs again. A fixed delay would not do: on a loaded
+    // machine the box can take longer to appear, and the box's loop runs
+    // timers too, even in the pass that closes it after Cancel.
     auto* watch = new QTimer(&Application);
     QObject::connect(watch, &QTimer::timeout, [watch] {
-        if (!answered || QApplication::activeModalWidget())
+        if (!answered || QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() > 1)
             return;
         watch->stop();
         std::puts("back in the loop");

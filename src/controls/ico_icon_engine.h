@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QIconEngine>
+#include <QList>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace controls {
+
+// An icon over every image of one ICO file. Qt's own file loading keeps only
+// the first image, so the window system would get the largest one and shrink
+// it for the title bar; here each size the file holds is offered as drawn.
+// Reading the file's directory is all the constructor does: an image is
+// decoded the first time a size that needs it is asked for.
+class IcoIconEngine final : public QIconEngine {
+public:
+    explicit IcoIconEngine(const QString& fileName);
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
+    QString key() const override;
+    QIconEngine* clone() const override;
+    bool isNull() override;
+
+    // The sizes the file's directory lists, in its order.
+    static QList<QSize> directorySizes(const QByteArray& head);
+
+private:
+    struct Image {
+        QSize size;
+        QPixmap decoded;  // null until first asked for
+    };
+    // Shared between clones: a QIcon detaches by cloning its engine.
+    struct File {
+        QString name;
+        std::vector<Image> images;
+    };
+
+    Image* bestFor(const QSize& size) const;
+    QPixmap decoded(Image& image) const;
+
+    std::shared_ptr<File> file_;
+};
+
+}  // namespace controls
