@@ -1,45 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "controls/colors.h"
-#include "controls/tpanel.h"
-#include "controls/ttrackbar.h"
-#include "track_bar_geometry.h"
+#include "trackbar_fixture.h"
 
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
 
 using controls::TPanel;
 using controls::TTrackBar;
-
-namespace {
-
-// A track bar as the scale panels have it, on a coloured panel, shown.
-struct Fixture {
-    TPanel panel;
-    TTrackBar* bar = new TTrackBar(&panel);
-
-    explicit Fixture(int start)
-    {
-        panel.setColor(controls::colorFromBgr(0x34FE53));
-        panel.resize(416, 336);
-        bar->setGeometry(267, 256, 131, 25);
-        bar->setMin(5);
-        bar->setMax(50);
-        bar->setPosition(start);
-        panel.show();
-    }
-
-    QRect handle() const { return TrackBarGeometry(*bar).handle; }
-};
-
-}  // namespace
 
 class TestTTrackBar : public QObject {
     Q_OBJECT
@@ -54,9 +26,6 @@ private slots:
     void draggingTheThumbReportsChanges();
     void positionsSetFromCodeAreNotReported();
     void panelShowsAroundTheChannel();
-    void heldChannelStopsPagingAtABox_data();
-    void heldChannelStopsPagingAtABox();
-    void dragEndsAtABox();
     void channelIsPlainAndTicksShow();
 };
 
@@ -86,7 +55,7 @@ void TestTTrackBar::keys()
     QFETCH(int, start);
     QFETCH(Qt::Key, key);
     QFETCH(int, expected);
-    Fixture f(start);
+    TrackBarFixture f(start);
     QSignalSpy changes(f.bar, &TTrackBar::changed);
 
     QTest::keyClick(f.bar, key);
@@ -98,7 +67,7 @@ void TestTTrackBar::keys()
 
 void TestTTrackBar::handlerSeesTheNewPosition()
 {
-    Fixture f(20);
+    TrackBarFixture f(20);
     QList<int> seen;
     QObject::connect(f.bar, &TTrackBar::changed, [&] { seen << f.bar->position(); });
     QTest::keyClick(f.bar, Qt::Key_PageDown);
@@ -138,7 +107,7 @@ void TestTTrackBar::wheel()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, expected);
     QFETCH(int, changes);
-    Fixture f(start);
+    TrackBarFixture f(start);
     QList<int> seen;
     QObject::connect(f.bar, &TTrackBar::changed, [&] { seen << f.bar->position(); });
 
@@ -173,7 +142,7 @@ void TestTTrackBar::channelClickPagesTowardsTheClick()
     QFETCH(int, start);
     QFETCH(bool, clickRight);
     QFETCH(int, expected);
-    Fixture f(start);
+    TrackBarFixture f(start);
     QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
     QSignalSpy changes(f.bar, &TTrackBar::changed);
     const QRect handle = f.handle();
@@ -189,7 +158,7 @@ void TestTTrackBar::channelClickPagesTowardsTheClick()
 
 void TestTTrackBar::draggingTheThumbReportsChanges()
 {
-    Fixture f(20);
+    TrackBarFixture f(20);
     QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
     QList<int> seen;
     QObject::connect(f.bar, &TTrackBar::changed, [&] { seen << f.bar->position(); });
@@ -228,7 +197,7 @@ void TestTTrackBar::positionsSetFromCodeAreNotReported()
 
 void TestTTrackBar::panelShowsAroundTheChannel()
 {
-    Fixture f(20);
+    TrackBarFixture f(20);
     QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
     const QImage shot = f.panel.grab().toImage();
     const QColor panelColour = controls::colorFromBgr(0x34FE53);
@@ -240,74 +209,11 @@ void TestTTrackBar::panelShowsAroundTheChannel()
     QCOMPARE(shot.pixelColor(topRight), panelColour);
 }
 
-void TestTTrackBar::heldChannelStopsPagingAtABox_data()
-{
-    QTest::addColumn<int>("boxAt");  // the change whose handler opens the box
-    QTest::addColumn<QList<int>>("expected");
-    QTest::newRow("box on the click") << 1 << QList<int>{22};
-    QTest::newRow("box on a repeat") << 2 << QList<int>{22, 24};
-}
-
-// A modal box (the error box of a failed redraw) swallows the release of a
-// button held on the channel: the paging ends with the box, not at the end
-// of the bar, and the bar is left with nothing held.
-void TestTTrackBar::heldChannelStopsPagingAtABox()
-{
-    QFETCH(int, boxAt);
-    QFETCH(QList<int>, expected);
-    Fixture f(20);
-    QVERIFY(QTest::qWaitForWindowActive(&f.panel));
-    QList<int> seen;
-    int boxesAnswered = 0;
-    QObject::connect(f.bar, &TTrackBar::changed, [&] {
-        seen << f.bar->position();
-        if (seen.size() != boxAt)
-            return;
-        QMessageBox box(QMessageBox::Critical, "Krivogram", "failed", QMessageBox::Ok, &f.panel);
-        QTimer::singleShot(1500, &box, &QDialog::accept);  // the paging repeats every 50 ms meanwhile
-        box.exec();
-        ++boxesAnswered;
-    });
-
-    const QPoint channel = f.handle().center() + QPoint(40, 0);
-    QTest::mousePress(f.bar, Qt::LeftButton, {}, channel);
-    QTRY_COMPARE_WITH_TIMEOUT(boxesAnswered, 1, 20000);
-    QTest::qWait(800);  // past the first repeat's delay after a press
-    QTest::mouseRelease(f.bar, Qt::LeftButton, {}, channel);
-    QCOMPARE(seen, expected);
-    QVERIFY(!f.bar->isSliderDown());
-}
-
-// The same for the thumb: the box ends the drag, and the thumb is let go.
-void TestTTrackBar::dragEndsAtABox()
-{
-    Fixture f(20);
-    QVERIFY(QTest::qWaitForWindowActive(&f.panel));
-    int changes = 0;
-    QObject::connect(f.bar, &TTrackBar::changed, [&] {
-        if (++changes > 1)
-            return;
-        QMessageBox box(QMessageBox::Critical, "Krivogram", "failed", QMessageBox::Ok, &f.panel);
-        QTimer::singleShot(0, &box, &QDialog::accept);
-        box.exec();
-    });
-    const QPoint grip = f.handle().center();
-    QTest::mousePress(f.bar, Qt::LeftButton, {}, grip);
-    QVERIFY(f.bar->isSliderDown());
-    QMouseEvent move(QEvent::MouseMove, grip + QPoint(10, 0), f.bar->mapToGlobal(grip + QPoint(10, 0)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(f.bar, &move);
-    QTRY_VERIFY(!f.bar->isSliderDown());  // no release came, yet the thumb is let go
-    const int where = f.bar->position();
-    QCOMPARE(f.bar->value(), where);
-    QCOMPARE(changes, 1);
-}
-
 // No part of the channel is filled to show a range; below the channel a
 // dark tick stands at every whole value, one under the thumb's centre.
 void TestTTrackBar::channelIsPlainAndTicksShow()
 {
-    Fixture f(20);
+    TrackBarFixture f(20);
     QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
     const QImage shot = f.bar->grab().toImage();
     const QRect thumb = f.handle();
