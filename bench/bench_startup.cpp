@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up of the program against a bare Qt Widgets window (and the same
-// window with one line of text), all on a private Xvfb: from launch until the window is on the screen with its
-// content painted (all six plots for the program), then the peak resident
-// memory of each. Runs alternate between the two; medians are reported.
+// Start-up of the program against a bare Qt Widgets window, and against the
+// same window with one line of text (the goal's yardstick: any window with
+// words pays for the font set-up), all on a private Xvfb: from launch until
+// the window is on the screen with its content painted (all six plots for
+// the program). Peak resident memory is read a moment later, so work that a
+// program puts off until its window is up still counts. Runs rotate between
+// the three; medians are reported.
 //
 //   bench_startup <program> <bare window> [runs]
 #include "start_plots.h"
@@ -23,6 +26,9 @@
 #include <vector>
 
 namespace {
+
+// Long enough for whatever a program does once its window is up.
+constexpr unsigned long kSettleMs = 500;
 
 struct Sample {
     double milliseconds = 0;
@@ -89,6 +95,7 @@ bool runOnce(const XDisplay& x, Subject& subject, const QProcessEnvironment& env
         QThread::usleep(200);
     }
     const double elapsed = clock.nsecsElapsed() / 1e6;
+    QThread::msleep(kSettleMs);
     subject.samples.push_back({elapsed, peakResidentKiB(process.processId())});
     x.requestClose(window);
     return process.waitForFinished(10000) && process.exitCode() == 0;
@@ -162,12 +169,13 @@ int main(int argc, char** argv)
     const double barePeak = median(field(bare.samples, &Sample::peakKiB));
     const double textPeak = median(field(text.samples, &Sample::peakKiB));
     std::printf("runs each:           %d (order rotating, after one warm-up)\n", runs);
-    std::printf("start-up, median:    krivogram %.1f ms, bare window %.1f ms, ratio %.3f (goal: at most 1.15)\n",
-                programTime, bareTime, programTime / bareTime);
-    std::printf("                     bare window with a line of text %.1f ms, ratio to bare %.3f\n", textTime,
-                textTime / bareTime);
-    std::printf("peak memory, median: krivogram %.0f KiB, bare window %.0f KiB, ratio %.3f\n", programPeak,
-                barePeak, programPeak / barePeak);
-    std::printf("                     bare window with a line of text %.0f KiB\n", textPeak);
+    std::printf("start-up, median:    krivogram %.1f ms, bare window %.1f ms, with a line of text %.1f ms\n",
+                programTime, bareTime, textTime);
+    std::printf("                     ratio to the window with text %.3f (goal: at most 1.15), to bare %.3f\n",
+                programTime / textTime, programTime / bareTime);
+    std::printf("peak memory, median: krivogram %.0f KiB, bare window %.0f KiB, with a line of text %.0f KiB\n",
+                programPeak, barePeak, textPeak);
+    std::printf("                     ratio to the window with text %.3f (goal: at most 1.15), to bare %.3f\n",
+                programPeak / textPeak, programPeak / barePeak);
     return 0;
 }
