@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 
 namespace controls {
 
@@ -77,10 +78,27 @@ QPixmap IcoIconEngine::decoded(Image& image) const
     if (image.decoded.isNull()) {
         QImageReader reader(file_->name, "ico");
         const auto index = &image - file_->images.data();
+        // Kept as decoded, unpremultiplied: the form the window system takes
+        // its copy in, so handing it over converts nothing.
         if (reader.jumpToImage(int(index)))
-            image.decoded = QPixmap::fromImage(reader.read());
+            image.decoded = QPixmap::fromImage(reader.read(), Qt::NoFormatConversion);
+        releaseDecodedLater();
     }
     return image.decoded;
+}
+
+void IcoIconEngine::releaseDecodedLater() const
+{
+    if (file_->releaseQueued || !QCoreApplication::instance())
+        return;
+    file_->releaseQueued = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [weak = std::weak_ptr<File>(file_)] {
+        if (const std::shared_ptr<File> file = weak.lock()) {
+            for (Image& image : file->images)
+                image.decoded = QPixmap();
+            file->releaseQueued = false;
+        }
+    });
 }
 
 QSize IcoIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State)

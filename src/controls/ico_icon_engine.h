@@ -18,7 +18,11 @@ namespace controls {
 // the first image, so the window system would get the largest one and shrink
 // it for the title bar; here each size the file holds is offered as drawn.
 // Reading the file's directory is all the constructor does: an image is
-// decoded the first time a size that needs it is asked for.
+// decoded when a size that needs it is asked for, and kept only until
+// control returns to the event loop. The window system asks for every size,
+// some twice, each time a window is made (menus and tooltips too) and keeps
+// copies of its own; holding the decoded images for the program's life
+// would cost a third of a megabyte for nothing.
 class IcoIconEngine final : public QIconEngine {
 public:
     explicit IcoIconEngine(const QString& fileName);
@@ -43,10 +47,12 @@ private:
     struct File {
         QString name;
         std::vector<Image> images;
+        bool releaseQueued = false;
     };
 
     Image* bestFor(const QSize& size) const;
     QPixmap decoded(Image& image) const;
+    void releaseDecodedLater() const;
 
     std::shared_ptr<File> file_;
 };

@@ -8,18 +8,24 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace controls {
 
+namespace {
+
+constexpr int kIconAtTheLatestMs = 1000;
+
+}  // namespace
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Before any window exists, so every widget is made with this font.
     setFont(bundledWindowFont());
     installRussianQtTexts(*this);
-    setWindowIcon(applicationIcon());
 }
 
 TApplication::~TApplication()
@@ -29,9 +35,34 @@ TApplication::~TApplication()
 
 int TApplication::Run()
 {
-    if (mainForm_)
+    if (mainForm_) {
+        mainForm_->installEventFilter(this);
         mainForm_->show();
+        // A window that is not painted soon (one started minimised) gets it all the same.
+        QTimer::singleShot(kIconAtTheLatestMs, this, &TApplication::giveWindowIcon);
+    } else {
+        giveWindowIcon();
+    }
     return exec();
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == mainForm_) {
+        watched->removeEventFilter(this);
+        // Queued, it runs once the frame now being painted is on the screen.
+        QMetaObject::invokeMethod(this, &TApplication::giveWindowIcon, Qt::QueuedConnection);
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+// Qt hands every image of the icon to the window system for each window it
+// makes; for the main window that is the largest single piece of start-up
+// work, so it waits until the window's first frame is painted.
+void TApplication::giveWindowIcon()
+{
+    if (windowIcon().isNull())
+        setWindowIcon(applicationIcon());
 }
 
 QString TApplication::errorBoxText(const QString& message)
@@ -43,6 +74,7 @@ QString TApplication::errorBoxText(const QString& message)
 
 void TApplication::ShowException(const QString& message)
 {
+    giveWindowIcon();  // the box may come before the main window
     QMessageBox box(QMessageBox::Critical, applicationName(), errorBoxText(message),
                     QMessageBox::Ok | QMessageBox::Cancel, activeWindow());
     // The text names the buttons in English; Qt's Russian texts would rename

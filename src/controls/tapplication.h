@@ -33,7 +33,9 @@ public:
     template <typename Form>
     void CreateForm(Form*& reference);
 
-    // Shows the main window and runs the event loop until it is closed.
+    // Shows the main window and runs the event loop until it is closed. The
+    // windows get the application's icon once the main window's first frame
+    // is painted (a second after it is shown at the latest).
     int Run();
 
     // The error box for a failure: OK returns, Cancel ends the program at
@@ -45,7 +47,12 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void giveWindowIcon();
+
     QPointer<QWidget> mainForm_;
 };
 

@@ -5,6 +5,7 @@
 // window font, Qt's texts in Russian (CTest runs this under LANG=C) and
 // the icon with every image of its file.
 
+#include "controls/app_assets.h"
 #include "controls/tapplication.h"
 #include "controls/tedit.h"
 
@@ -127,7 +128,7 @@ void TestAppAssets::errorBoxButtonsMatchItsText()
 // Each of the six sizes, pixel for pixel as the file holds it.
 void TestAppAssets::iconOffersEveryImageOfItsFile()
 {
-    const QIcon icon = QApplication::windowIcon();
+    const QIcon icon = controls::applicationIcon();
     const QList<QSize> expectedSizes{{256, 256}, {128, 128}, {64, 64}, {48, 48}, {32, 32}, {16, 16}};
     QCOMPARE(icon.availableSizes(), expectedSizes);
     const QList<QImage> images = iconImagesByHand();
@@ -144,7 +145,7 @@ void TestAppAssets::iconOffersEveryImageOfItsFile()
 // A size the file lacks comes from the next larger image, scaled down.
 void TestAppAssets::iconScalesTheNextLargerImage()
 {
-    const QIcon icon = QApplication::windowIcon();
+    const QIcon icon = controls::applicationIcon();
     QCOMPARE(icon.actualSize(QSize(24, 24)), QSize(24, 24));
     const QImage shown = icon.pixmap(QSize(24, 24), 1.0).toImage();
     QCOMPARE(shown.size(), QSize(24, 24));

@@ -4,6 +4,7 @@
 #include "controls/tapplication.h"
 #include "controls/tform.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -16,6 +17,7 @@ namespace {
 struct Probe;
 Probe* probeRef = nullptr;
 QStringList steps;  // what a probe window saw, in order
+QList<bool> iconAtPaint;  // whether the application had its icon, at each paint
 
 // A window that notes what it can see of itself through the reference at
 // each step of its life, and can be told to fail at one of them.
@@ -46,7 +48,27 @@ protected:
         steps << "shown";
         TForm::showEvent(event);
     }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        iconAtPaint << !QApplication::windowIcon().isNull();
+        TForm::paintEvent(event);
+    }
 };
+
+// Runs the main window until the application has an icon (or five seconds
+// have passed), then closes it.
+int runUntilTheIconArrives()
+{
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        if (!QApplication::windowIcon().isNull())
+            probeRef->close();
+    });
+    poll.start(5);
+    QTimer::singleShot(5000, probeRef, &QWidget::close);
+    return static_cast<controls::TApplication*>(qApp)->Run();
+}
 
 controls::TApplication* app()
 {
@@ -64,6 +86,8 @@ private slots:
     void init()
     {
         steps.clear();
+        iconAtPaint.clear();
+        QApplication::setWindowIcon(QIcon());  // as before the first window
         Probe::fail = Probe::Fail::Never;
     }
 
@@ -129,6 +153,27 @@ private slots:
         QCOMPARE(app()->Run(), 0);
         QVERIFY(shownWhileRunning);
         QCOMPARE(steps, (QStringList{"built", "FormCreate, reference set, hidden", "shown"}));
+    }
+
+    // Handing the icon's six images to the window system waits for the main
+    // window's first frame; then every window has it.
+    void iconFollowsTheFirstFrame()
+    {
+        app()->CreateForm(probeRef);
+        QCOMPARE(runUntilTheIconArrives(), 0);
+        QVERIFY(!iconAtPaint.isEmpty());
+        QCOMPARE(iconAtPaint.first(), false);
+        QCOMPARE(QApplication::windowIcon().availableSizes().size(), 6);
+    }
+
+    // A main window that is not painted gets the icon all the same.
+    void iconComesToAnUnpaintedWindow()
+    {
+        app()->CreateForm(probeRef);
+        probeRef->setUpdatesEnabled(false);
+        QCOMPARE(runUntilTheIconArrives(), 0);
+        QCOMPARE(iconAtPaint, QList<bool>());
+        QCOMPARE(QApplication::windowIcon().availableSizes().size(), 6);
     }
 };
 
