@@ -42,7 +42,8 @@ plot::Surface& TImage::canvas()
 
 QImage TImage::bitmap() const
 {
-    return surface_ ? surface_->image() : QImage();
+    // In the form other programs take a bitmap in, whatever depth it is kept at.
+    return surface_ ? surface_->image().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
 bool TImage::replayDrawing(plot::Surface& target) const

@@ -37,7 +37,7 @@ public:
     // current size; drawing on it repaints the control.
     plot::Surface& canvas();
     bool hasBitmap() const { return surface_ != nullptr; }
-    // Null until canvas() has been called.
+    // The bitmap as a 32-bit RGB image; null until canvas() has been called.
     QImage bitmap() const;
     // Draws the bitmap's picture again on another surface, operation for
     // operation from its last clear. False, drawing nothing, when there is

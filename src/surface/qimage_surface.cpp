@@ -10,13 +10,29 @@
 
 namespace plot {
 
-QImageSurface::QImageSurface(QSize size)
-    : image_(size, QImage::Format_RGB32), penRgb_(toQRgb(kBlack)), brushRgb_(toQRgb(kWhite))
+namespace {
+
+// Whether a colour survives 5-6-5 storage: Qt widens a 16-bit pixel by
+// repeating each channel's top bits, so a channel fits when that gives it
+// back.
+bool fitsSixteenBits(QRgb rgb)
 {
-    image_.fill(brushRgb_);
+    const auto survives = [](int channel, int bits) {
+        const int kept = channel >> (8 - bits);
+        return ((kept << (8 - bits)) | (kept >> (2 * bits - 8))) == channel;
+    };
+    return survives(qRed(rgb), 5) && survives(qGreen(rgb), 6) && survives(qBlue(rgb), 5);
+}
+
+}  // namespace
+
+QImageSurface::QImageSurface(QSize size)
+    : image_(size, QImage::Format_RGB16), penRgb_(toQRgb(kBlack)), brushRgb_(toQRgb(kWhite))
+{
+    image_.fill(QColor(brushRgb_));
     painter_.begin(&image_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setPen(QPen(QColor(penRgb_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    setPainterPen();
 }
 
 QImageSurface::~QImageSurface()
@@ -24,27 +40,45 @@ QImageSurface::~QImageSurface()
     painter_.end();
 }
 
+void QImageSurface::useColor(QRgb rgb)
+{
+    if (image_.format() != QImage::Format_RGB16 || fitsSixteenBits(rgb))
+        return;
+    painter_.end();
+    image_ = image_.convertToFormat(QImage::Format_RGB32);
+    painter_.begin(&image_);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    setPainterPen();
+}
+
+void QImageSurface::setPainterPen()
+{
+    painter_.setPen(QPen(QColor(penRgb_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+}
+
 void QImageSurface::setBrushColor(Color color)
 {
     brushRgb_ = toQRgb(color);
+    useColor(brushRgb_);
 }
 
 void QImageSurface::clear()
 {
-    image_.fill(brushRgb_);
+    image_.fill(QColor(brushRgb_));
     changed();
 }
 
 void QImageSurface::setPenColor(Color color)
 {
     penRgb_ = toQRgb(color);
-    painter_.setPen(QPen(QColor(penRgb_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    useColor(penRgb_);
+    setPainterPen();
 }
 
 void QImageSurface::setPenWidth(int width)
 {
     penWidth_ = width;
-    painter_.setPen(QPen(QColor(penRgb_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    setPainterPen();
 }
 
 void QImageSurface::moveTo(std::int32_t x, std::int32_t y)
@@ -72,7 +106,16 @@ void QImageSurface::changed()
 
 void QImageSurface::drawThinLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
 {
-    forEachThinLinePixel(x0, y0, x1, y1, image_.width(), image_.height(), [this](int x, int y) {
+    const int width = image_.width();
+    const int height = image_.height();
+    if (image_.format() == QImage::Format_RGB16) {
+        const auto pixel = quint16((qRed(penRgb_) >> 3) << 11 | (qGreen(penRgb_) >> 2) << 5 | qBlue(penRgb_) >> 3);
+        forEachThinLinePixel(x0, y0, x1, y1, width, height, [this, pixel](int x, int y) {
+            reinterpret_cast<quint16*>(image_.scanLine(y))[x] = pixel;
+        });
+        return;
+    }
+    forEachThinLinePixel(x0, y0, x1, y1, width, height, [this](int x, int y) {
         reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = penRgb_;
     });
 }

@@ -17,6 +17,11 @@ namespace plot {
 // A drawing surface on an opaque RGB bitmap of fixed size. A fresh surface is
 // white, with a black pen of width 1 and a white brush.
 //
+// The bitmap holds 16 bits a pixel while every colour used fits them exactly
+// (black, white and pure red do: a plot takes half the memory), and is
+// widened to 32 bits, pixels unchanged, the moment a colour that does not
+// fit is chosen. Either way a pixel reads back as the colour drawn.
+//
 // Width-1 lines are rasterised here so that the end-pixel rule holds in every
 // direction; width-2 lines go through QPainter (aliased, square caps) after
 // being clipped in floating point, so far-away end points cost nothing.
@@ -44,6 +49,8 @@ public:
     void lineTo(std::int32_t x, std::int32_t y) override;
 
 private:
+    void useColor(QRgb rgb);
+    void setPainterPen();
     void drawThinLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
     void drawStroke(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
     void changed();

@@ -23,5 +23,5 @@ inline QImage freshPlot(plot::Family family, QSize size, const std::string& scal
     plot::drawAxes(state, surface, size.width(), size.height(), scale);
     const std::vector<std::string_view> texts(coefficients.begin(), coefficients.end());
     plot::traceCurve(state, surface, plot::functionPanel(family), texts);
-    return surface.image().copy();
+    return surface.image().convertToFormat(QImage::Format_RGB32);  // as a panel's bitmap() gives it
 }
