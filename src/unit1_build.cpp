@@ -33,9 +33,11 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         return panel;
     }
     case ControlKind::Label: {
-        auto* label = new TLabel(text, parent);
+        // The height first: the label measures its text once, in its own font.
+        auto* label = new TLabel(QString(), parent);
         if (row.charHeight > 0)
             label->setCharHeight(row.charHeight);
+        label->setText(text);
         return label;
     }
     case ControlKind::ValueBox: {
