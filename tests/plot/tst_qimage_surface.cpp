@@ -4,6 +4,7 @@
 #include "plot/axes.h"
 #include "plot/plot_state.h"
 #include "surface/qimage_surface.h"
+#include "surface_drawing.h"
 
 #include <QtTest>
 
@@ -11,28 +12,10 @@
 
 namespace {
 
-constexpr QRgb kWhitePixel = 0xFFFFFFFF;
-constexpr QRgb kBlackPixel = 0xFF000000;
-constexpr QRgb kRedPixel = 0xFFFF0000;
+using namespace surface_test;
+
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-
-QList<QPoint> painted(const QImage& image)
-{
-    QList<QPoint> result;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != kWhitePixel)
-                result.append(QPoint(x, y));
-    return result;
-}
-
-void drawLine(plot::QImageSurface& surface, int width, QLine line)
-{
-    surface.setPenWidth(width);
-    surface.moveTo(line.x1(), line.y1());
-    surface.lineTo(line.x2(), line.y2());
-}
 
 // Distance of a pixel's centre from the infinite line through a segment.
 double distanceFromLine(QPoint p, QLineF line)
@@ -60,66 +43,6 @@ class TestQImageSurface : public QObject {
     Q_OBJECT
 
 private slots:
-    void freshSurfaceIsWhite()
-    {
-        plot::QImageSurface surface(QSize(232, 225));
-        QCOMPARE(surface.image().size(), QSize(232, 225));
-        QVERIFY(painted(surface.image()).isEmpty());
-        drawLine(surface, 1, QLine(0, 0, 5, 0));  // a fresh pen is black
-        QCOMPARE(surface.image().pixel(0, 0), kBlackPixel);
-    }
-
-    void colorsAreBlueGreenRed()
-    {
-        plot::QImageSurface surface(QSize(8, 8));
-        surface.setBrushColor(0x4080FF);
-        surface.clear();
-        QCOMPARE(surface.image().pixel(3, 3), qRgb(255, 128, 64));
-        surface.setPenColor(plot::kRed);
-        drawLine(surface, 1, QLine(0, 0, 5, 0));
-        QCOMPARE(surface.image().pixel(1, 0), kRedPixel);
-    }
-
-    void everyColorReadsBackAsDrawn_data()
-    {
-        QTest::addColumn<plot::Color>("color");
-        QTest::addColumn<QRgb>("pixel");
-        QTest::addColumn<int>("depth");  // bits a pixel the bitmap needs for it
-        QTest::newRow("black") << plot::kBlack << kBlackPixel << 16;
-        QTest::newRow("white") << plot::kWhite << kWhitePixel << 16;
-        QTest::newRow("red") << plot::kRed << kRedPixel << 16;
-        QTest::newRow("blue, five bits") << plot::Color(0xFF0000) << qRgb(0, 0, 255) << 16;
-        QTest::newRow("green, six bits") << plot::Color(0x00FF00) << qRgb(0, 255, 0) << 16;
-        QTest::newRow("grey") << plot::Color(0x808080) << qRgb(128, 128, 128) << 32;
-        QTest::newRow("red one step off") << plot::Color(0x0000FE) << qRgb(254, 0, 0) << 32;
-        QTest::newRow("green on a six-bit step, between five-bit ones") << plot::Color(0x000400)
-                                                                        << qRgb(0, 4, 0) << 16;
-        QTest::newRow("green between six-bit steps") << plot::Color(0x000600) << qRgb(0, 6, 0) << 32;
-    }
-
-    // The plots' three colours keep the bitmap at 16 bits a pixel; another
-    // colour widens it, and what was drawn before stays as it was, in either
-    // width of pen.
-    void everyColorReadsBackAsDrawn()
-    {
-        QFETCH(plot::Color, color);
-        QFETCH(QRgb, pixel);
-        QFETCH(int, depth);
-        plot::QImageSurface surface(QSize(40, 40));
-        surface.setPenColor(plot::kRed);
-        drawLine(surface, 2, QLine(0, 30, 39, 30));
-        surface.setPenColor(color);
-        drawLine(surface, 1, QLine(0, 5, 39, 5));
-        drawLine(surface, 2, QLine(0, 15, 39, 15));
-        QCOMPARE(surface.image().depth(), depth);
-        QCOMPARE(surface.image().pixel(20, 5), pixel);
-        QCOMPARE(surface.image().pixel(20, 15), pixel);
-        QCOMPARE(surface.image().pixel(20, 30), kRedPixel);
-        surface.setBrushColor(color);
-        surface.clear();
-        QCOMPARE(surface.image().pixel(20, 30), pixel);
-    }
-
     // A width-1 line paints its start pixel and stops one short of its end,
     // whichever way it runs.
     void thinLineEndPixel_data()
