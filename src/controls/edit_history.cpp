@@ -42,28 +42,28 @@ void EditHistory::clear()
 
 std::optional<EditState> EditHistory::undo(const EditState& current)
 {
-    if (undo_.empty())
-        return std::nullopt;
-    EditState previous = std::move(undo_.back());
-    undo_.pop_back();
-    kept_ -= previous.text.size();
-    push(redo_, current);
-    typingEndsAt_ = -1;
-    trim(redo_);
-    return previous;
+    return step(undo_, redo_, current);
 }
 
 std::optional<EditState> EditHistory::redo(const EditState& current)
 {
-    if (redo_.empty())
+    return step(redo_, undo_, current);
+}
+
+// Undo and redo are one move in opposite directions: the newest step of
+// from is the state to go to, and current becomes the newest step of to.
+std::optional<EditState> EditHistory::step(std::deque<EditState>& from, std::deque<EditState>& to,
+                                           const EditState& current)
+{
+    if (from.empty())
         return std::nullopt;
-    EditState next = std::move(redo_.back());
-    redo_.pop_back();
-    kept_ -= next.text.size();
-    push(undo_, current);
+    EditState target = std::move(from.back());
+    from.pop_back();
+    kept_ -= target.text.size();
+    push(to, current);
     typingEndsAt_ = -1;
-    trim(undo_);
-    return next;
+    trim(to);
+    return target;
 }
 
 void EditHistory::push(std::deque<EditState>& steps, EditState state)

@@ -46,6 +46,8 @@ public:
 
 private:
     static bool isTypingAt(const EditState& before, const EditState& after, int at);
+    std::optional<EditState> step(std::deque<EditState>& from, std::deque<EditState>& to,
+                                  const EditState& current);
     void push(std::deque<EditState>& steps, EditState state);
     void trim(const std::deque<EditState>& newest);
 

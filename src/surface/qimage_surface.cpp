@@ -30,9 +30,7 @@ QImageSurface::QImageSurface(QSize size)
     : image_(size, QImage::Format_RGB16), penRgb_(toQRgb(kBlack)), brushRgb_(toQRgb(kWhite))
 {
     image_.fill(QColor(brushRgb_));
-    painter_.begin(&image_);
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    setPainterPen();
+    beginPainting();
 }
 
 QImageSurface::~QImageSurface()
@@ -46,6 +44,11 @@ void QImageSurface::useColor(QRgb rgb)
         return;
     painter_.end();
     image_ = image_.convertToFormat(QImage::Format_RGB32);
+    beginPainting();
+}
+
+void QImageSurface::beginPainting()
+{
     painter_.begin(&image_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     setPainterPen();
@@ -106,18 +109,16 @@ void QImageSurface::changed()
 
 void QImageSurface::drawThinLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
 {
-    const int width = image_.width();
-    const int height = image_.height();
-    if (image_.format() == QImage::Format_RGB16) {
-        const auto pixel = quint16((qRed(penRgb_) >> 3) << 11 | (qGreen(penRgb_) >> 2) << 5 | qBlue(penRgb_) >> 3);
-        forEachThinLinePixel(x0, y0, x1, y1, width, height, [this, pixel](int x, int y) {
-            reinterpret_cast<quint16*>(image_.scanLine(y))[x] = pixel;
+    const auto walk = [&](auto pixel) {
+        using Pixel = decltype(pixel);
+        forEachThinLinePixel(x0, y0, x1, y1, image_.width(), image_.height(), [this, pixel](int x, int y) {
+            reinterpret_cast<Pixel*>(image_.scanLine(y))[x] = pixel;
         });
-        return;
-    }
-    forEachThinLinePixel(x0, y0, x1, y1, width, height, [this](int x, int y) {
-        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = penRgb_;
-    });
+    };
+    if (image_.format() == QImage::Format_RGB16)
+        walk(quint16((qRed(penRgb_) >> 3) << 11 | (qGreen(penRgb_) >> 2) << 5 | qBlue(penRgb_) >> 3));
+    else
+        walk(penRgb_);
 }
 
 // QPainter rasterises in fixed point and misbehaves far outside the device,

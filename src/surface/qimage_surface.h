@@ -50,6 +50,7 @@ public:
 
 private:
     void useColor(QRgb rgb);
+    void beginPainting();
     void setPainterPen();
     void drawThinLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
     void drawStroke(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
