@@ -76,9 +76,10 @@ void Builder::point(KeyPointKind kind, const Value& x, const Value& y, const std
     for (KeyPoint& known : result_.points)
         if (std::fabs(known.x - px) < 1e-9L && std::fabs(known.y - py) < 1e-9L) {
             known.name += ", " + name;
+            known.kinds.push_back(kind);
             return;
         }
-    result_.points.push_back({kind, px, py, name});
+    result_.points.push_back({kind, px, py, name, {kind}});
 }
 
 void Builder::asymptote(bool vertical, const Value& at)

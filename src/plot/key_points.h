@@ -25,6 +25,9 @@ struct KeyPoint {
     KeyPointKind kind;
     long double x, y;  // in units (for tooltips and markers)
     std::string name;  // "вершина (1; −1)", "нуль функции x = 2", "пересечение с осью y (0; −4)"
+    // Everything the point is, kind first: a vertex on the x axis is also a
+    // zero, and its name then names both.
+    std::vector<KeyPointKind> kinds = {};
 };
 
 struct Asymptote {

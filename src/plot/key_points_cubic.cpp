@@ -20,16 +20,14 @@ namespace {
 
 using Poly = std::vector<std::int64_t>;  // integer coefficients, highest power first
 
-// p(num/den)·den^degree, exact in integers.
+// p(num/den)·den^degree, exact in integers: by Horner's rule,
+// ((p0·num + p1·den)·num + p2·den²)·num + p3·den³.
 std::int64_t scaledValue(const Poly& p, std::int64_t num, std::int64_t den)
 {
-    std::int64_t sum = 0, denPower = 1;
-    for (std::size_t i = p.size(); i-- > 0;) {
-        std::int64_t term = p[i] * denPower;
-        for (std::size_t k = 0; k + 1 < p.size() - i; ++k)
-            term *= num;
-        sum += term;
+    std::int64_t sum = p.front(), denPower = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) {
         denPower *= den;
+        sum = sum * num + p[i] * denPower;
     }
     return sum;
 }
