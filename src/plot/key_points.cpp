@@ -5,6 +5,7 @@
 
 #include "plot/key_points_detail.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plot {
@@ -107,6 +108,15 @@ std::string pointName(const char* what, const Value& x, const Value& y)
 KeyPoints keyPoints(Family family, std::span<const int> coefficients)
 {
     const auto k = [&](std::size_t i) { return i < coefficients.size() ? coefficients[i] : 0; };
+    // The spinners stay within 20; the exact arithmetic has room to spare
+    // up to this bound, beyond which its 64-bit fractions could overflow.
+    constexpr int kLargest = 1000;
+    if (std::any_of(coefficients.begin(), coefficients.end(), [](int c) { return c > kLargest || c < -kLargest; })) {
+        detail::Builder out(formulaText(family, coefficients));
+        out.line("Коэффициенты по модулю больше " + std::to_string(kLargest) + ": особые точки не вычисляются");
+        out.summary("особые точки не вычисляются");
+        return out.take();
+    }
     switch (family) {
     case Family::Cubic: return detail::cubic(k(0), k(1), k(2), k(3));
     case Family::StraightLine: return detail::straightLine(k(0), k(1));

@@ -46,7 +46,9 @@ struct KeyPoints {
 };
 
 // coefficients as the panel's boxes hold them, a first; missing ones count
-// as 0. Any integers are accepted, also those the spinners never reach.
+// as 0. Integers the spinners never reach are answered as well (a base of
+// 0 or 1, a = 0 in any family) up to a magnitude of 1000; beyond it the
+// result says only that no key points are worked out.
 KeyPoints keyPoints(Family family, std::span<const int> coefficients);
 
 // The formula with the coefficients put in, as a teacher writes it on the

@@ -27,11 +27,18 @@ bool is(const plot::KeyPoint& p, KeyPointKind kind)
     return std::find(p.kinds.begin(), p.kinds.end(), kind) != p.kinds.end();
 }
 
-std::vector<plot::KeyPoint> pointsOf(const plot::KeyPoints& k, KeyPointKind kind)
+// The points of a kind, by value of their coordinates (the names are not
+// needed here, and copying them for 380,000 cubics would cost).
+struct Spot {
+    Real x, y;
+};
+
+std::vector<Spot> pointsOf(const plot::KeyPoints& k, KeyPointKind kind)
 {
-    std::vector<plot::KeyPoint> result;
-    std::copy_if(k.points.begin(), k.points.end(), std::back_inserter(result),
-                 [&](const plot::KeyPoint& p) { return is(p, kind); });
+    std::vector<Spot> result;
+    for (const plot::KeyPoint& p : k.points)
+        if (is(p, kind))
+            result.push_back({p.x, p.y});
     return result;
 }
 
@@ -135,6 +142,15 @@ void checkPolynomial(const plot::KeyPoints& k, const Polynomial& p)
     QVERIFY2(k.asymptotes.empty(), what);
 }
 
+// AddressSanitizer makes the strings of 380,000 results about five times
+// dearer; there the sweep takes every third d, shifted with a + b + c so
+// that every d still meets every a, b and c.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kCubicStride = 3;
+#else
+constexpr int kCubicStride = 1;
+#endif
+
 }  // namespace
 
 class TestKeyPointsOracle : public QObject {
@@ -147,7 +163,7 @@ private slots:
         for (int a = -10; a <= 10; ++a)
             for (int b = -10; b <= 10; ++b)
                 for (int c = -10; c <= 10; ++c)
-                    for (int d = -20; d <= 20; ++d) {
+                    for (int d = -20 + (a + b + c + 30) % kCubicStride; d <= 20; d += kCubicStride) {
                         const int k[] = {a, b, c, d};
                         checkPolynomial(plot::keyPoints(Family::Cubic, k), {Real(a), Real(b), Real(c), Real(d)});
                         if (QTest::currentTestFailed())

@@ -116,6 +116,13 @@ private slots:
         row("logarithm", Family::Logarithmic, {2, 1}, "Логарифмическая функция y = log₂ x + 1",
             {"Асимптота x = 0 (при x → 0 справа y → −∞)", "Проходит через точки (1; 1) и (2; 2)",
              "Нуль функции: x = 2⁻¹ = 1/2"});
+        // Off the spinners' ranges: the engine's own answers.
+        row("logarithm, base 1", Family::Logarithmic, {1, 2}, "Функция y = log₁ x + 2",
+            {"Основание a = 1: логарифм определён только при a > 0 и a ≠ 1, особых точек нет"});
+        row("exponential, base 0", Family::Exponential, {0, 2}, "Функция y = 0ˣ + 2",
+            {"Основание a = 0: показательная функция определена только при a > 0, особых точек нет"});
+        row("too large", Family::Parabola, {1, 5000, 0}, "y = x² + 5000x",
+            {"Коэффициенты по модулю больше 1000: особые точки не вычисляются"});
         row("logarithm, smallest zero", Family::Logarithmic, {10, 10}, "Логарифмическая функция y = log₁₀ x + 10",
             {"Проходит через точки (1; 10) и (10; 11)", "Нуль функции: x = 10⁻¹⁰ = 1/10000000000"});
     }
