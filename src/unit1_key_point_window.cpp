@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRect>
 #include <QScrollBar>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -28,7 +29,10 @@ namespace {
 
 // The list is read from a little further away than the window's labels.
 constexpr int kTextPixels = 15;
+constexpr int kNarrowestWindow = 320;
 constexpr int kWidestWindow = 640;
+// Room around the text, so that it does not touch the window's edge.
+constexpr int kTextMargin = 8;
 
 class KeyPointTools final : public QObject {
     Q_OBJECT
@@ -123,6 +127,7 @@ KeyPointWindow::KeyPointWindow(QWidget* parent) : QWidget(parent, Qt::Window), t
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text_->document()->setDocumentMargin(kTextMargin);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);
@@ -132,16 +137,22 @@ void KeyPointWindow::showText(const QString& title, const QString& text)
 {
     setWindowTitle(QStringLiteral("Особые точки: ") + title);
     text_->setPlainText(text);
-    // Wide enough for the longest line, up to a limit past which lines wrap,
-    // and tall enough for every line with a line to spare.
+    // Wide enough for the longest line, up to a limit past which lines wrap
+    // at word boundaries as the text box wraps them, and tall enough for
+    // every line, wrapped ones too, with a line to spare.
     const QFontMetrics metrics(text_->font());
     const QStringList lines = text.split(QLatin1Char('\n'));
     int widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const int margins = 2 * (int(text_->document()->documentMargin()) + text_->frameWidth());
-    const int width = std::min(widest + margins + text_->verticalScrollBar()->sizeHint().width(), kWidestWindow);
-    resize(std::max(width, 320), (int(lines.size()) + 1) * metrics.lineSpacing() + margins);
+    const int scrollBar = text_->verticalScrollBar()->sizeHint().width();
+    const int width = std::clamp(widest + margins + scrollBar, kNarrowestWindow, kWidestWindow);
+    const QRect room(0, 0, width - margins - scrollBar, 1 << 20);
+    int height = margins + metrics.lineSpacing();
+    for (const QString& line : lines)
+        height += line.isEmpty() ? metrics.lineSpacing() : metrics.boundingRect(room, Qt::TextWordWrap, line).height();
+    resize(width, height);
 }
 
 QString KeyPointWindow::text() const { return text_->toPlainText(); }

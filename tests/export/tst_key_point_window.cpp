@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QtTest>
 
 using plot::Family;
@@ -160,6 +161,20 @@ private slots:
         QTRY_VERIFY(hyperbola->isVisible());
         QVERIFY(parabola->isVisible());
         QCOMPARE(linesOf(Family::Hyperbola).value(0), QStringLiteral("Гипербола y = 1/x + 1"));
+    }
+
+    // Every line shows whole, the long ones wrapped, without scrolling:
+    // the hyperbola's line about its quarters is wider than the window.
+    void everyLineShows()
+    {
+        for (Family family : {Family::Parabola, Family::Hyperbola}) {
+            KeyPointWindow* window = keyPointWindow(*Form1, family);
+            QVERIFY(window);
+            auto* edit = window->findChild<QPlainTextEdit*>();
+            QVERIFY(edit);
+            QTRY_VERIFY(edit->verticalScrollBar()->isVisible() == false);
+            QCOMPARE(edit->horizontalScrollBar()->maximum(), 0);
+        }
     }
 
     // The list can be selected and copied, not changed.
