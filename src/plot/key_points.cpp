@@ -88,7 +88,7 @@ void Builder::asymptote(bool vertical, const Value& at)
     result_.asymptotes.push_back({vertical, at.value(), "асимптота " + at.equation(vertical ? "x" : "y")});
 }
 
-KeyPoints Builder::adopt(KeyPoints other, const std::string& why)
+KeyPoints fallBack(KeyPoints other, const std::string& why)
 {
     other.lines.insert(other.lines.begin(), why);
     return other;

@@ -50,7 +50,7 @@ std::string subscript(int n)
 
 // x with base^x = target (base >= 2, target >= 1): exact as p/q when both
 // are powers of one number (8 = 2³, 4 = 2²: log₈ 4 = 2/3), else a decimal
-// under its name, "log₂ 3 ≈ 1,58".
+// under its name, "log₂ 3 ≈ 1,58" (the school writes lg for base 10).
 Value logarithm(int base, int target)
 {
     for (int q = 1; q <= 6; ++q) {
@@ -64,7 +64,7 @@ Value logarithm(int base, int target)
         }
     }
     return Value::approximately(std::log(static_cast<long double>(target)) / std::log(static_cast<long double>(base)),
-                                "log" + subscript(base) + " " + std::to_string(target));
+                                (base == 10 ? "lg" : "log" + subscript(base)) + " " + std::to_string(target));
 }
 
 }  // namespace

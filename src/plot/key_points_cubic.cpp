@@ -150,9 +150,9 @@ Surd valueAt(const Surd& x, int a, int b, int c, int d)
 KeyPoints cubic(int a, int b, int c, int d)
 {
     if (a == 0 && b == 0)
-        return Builder("").adopt(straightLine(c, d), "a = 0 и b = 0: функция не кубическая, её график — прямая");
+        return fallBack(straightLine(c, d), "a = 0 и b = 0: функция не кубическая, её график — прямая");
     if (a == 0)
-        return Builder("").adopt(parabola(b, c, d), "a = 0: функция не кубическая, её график — парабола");
+        return fallBack(parabola(b, c, d), "a = 0: функция не кубическая, её график — парабола");
 
     Builder out("Кубическая функция " + formula(Family::Cubic, a, b, c, d));
     const Value intercept(d);

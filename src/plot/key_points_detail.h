@@ -57,14 +57,15 @@ public:
     void point(KeyPointKind kind, const Value& x, const Value& y, const std::string& name);
     void asymptote(bool vertical, const Value& at);
     void summary(const std::string& text) { result_.summary = result_.title + ": " + text; }
-    // A fall-back family's result, under this title with a line saying why.
-    KeyPoints adopt(KeyPoints other, const std::string& why);
-
     KeyPoints take() { return std::move(result_); }
 
 private:
     KeyPoints result_;
 };
+
+// Another family's result for a setting that falls back to it (a parabola
+// with a = 0 is a line), with a first line saying why.
+KeyPoints fallBack(KeyPoints other, const std::string& why);
 
 // Names of points, as the tooltip shows them.
 std::string zeroName(const Value& x);                       // "нуль функции x = 2"

@@ -50,7 +50,7 @@ KeyPoints straightLine(int k, int b)
 KeyPoints parabola(int a, int b, int c)
 {
     if (a == 0)
-        return Builder("").adopt(straightLine(b, c), "a = 0: функция не квадратичная, её график — прямая");
+        return fallBack(straightLine(b, c), "a = 0: функция не квадратичная, её график — прямая");
 
     Builder out("Парабола " + formula(Family::Parabola, a, b, c));
     const Value vx(Rational(-b, 2 * a));

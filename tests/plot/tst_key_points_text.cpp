@@ -106,6 +106,8 @@ private slots:
             {"Нуль функции (2ˣ = 3): x = log₂ 3 ≈ 1,58"});
         row("exponential, log₃ 10", Family::Exponential, {3, -10}, "Показательная функция y = 3ˣ − 10",
             {"Нуль функции (3ˣ = 10): x = log₃ 10 ≈ 2,10"});
+        row("exponential, lg 2", Family::Exponential, {10, -2}, "Показательная функция y = 10ˣ − 2",
+            {"Нуль функции (10ˣ = 2): x = lg 2 ≈ 0,30"});
         row("exponential, b = 0", Family::Exponential, {5, 0}, "Показательная функция y = 5ˣ",
             {"Асимптота y = 0 (при x → −∞)", "Нулей нет: 5ˣ > 0, поэтому y > 0"});
         row("exponential, a = 1", Family::Exponential, {1, -3}, "Прямая y = −2 (y = 1ˣ − 3)",
