@@ -7,6 +7,8 @@
 #include "unit1_layout.h"
 #include "unit1_plot_menu.h"
 
+#include <array>
+
 using controls::TImage;
 using controls::TUpDown;
 
@@ -21,22 +23,50 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     attachPlotTools(*this);
 }
 
+namespace {
+
+struct PanelRoutines {
+    TImage* image;
+    void (*axes)();
+    void (*curve)();
+};
+
+std::array<PanelRoutines, 6> panelRoutines(TForm1& f)
+{
+    return {{
+        {f.Image1, DECART, GRAPH}, {f.Image5, DECAR, GRAP}, {f.Image2, DECA, GRA},
+        {f.Image7, DEC, GR},       {f.Image9, DEC1, GR1},   {f.Image13, DEC2, GR2},
+    }};
+}
+
+}  // namespace
+
 void TForm1::FormCreate()
 {
-    const struct {
-        TImage* image;
-        void (*axes)();
-        void (*curve)();
-    } panels[] = {
-        {Image1, DECART, GRAPH}, {Image5, DECAR, GRAP}, {Image2, DECA, GRA},
-        {Image7, DEC, GR},       {Image9, DEC1, GR1},   {Image13, DEC2, GR2},
-    };
-    for (const auto& panel : panels) {
+    for (const PanelRoutines& panel : panelRoutines(*this)) {
         panel.image->canvas().setBrushColor(plot::kWhite);  // the first use makes the bitmap
         panel.image->canvas().clear();
         panel.axes();
         panel.curve();
+        PlotDrawn(panel.image);
     }
+}
+
+void TForm1::RedrawPlot(TImage* image)
+{
+    for (const PanelRoutines& panel : panelRoutines(*this)) {
+        if (panel.image != image)
+            continue;
+        panel.axes();
+        panel.curve();
+        PlotDrawn(image);
+    }
+}
+
+void TForm1::PlotDrawn(TImage* image)
+{
+    if (onPlotDrawn)
+        onPlotDrawn(image);
 }
 
 // A track bar writes its position into its panel's scale box, then redraws.
@@ -46,6 +76,7 @@ void TForm1::TrackBar1Change()
     m->setText(QString::number(TrackBar1->position()));
     DECART();
     GRAPH();
+    PlotDrawn(Image1);
 }
 
 void TForm1::TrackBar2Change()
@@ -53,6 +84,7 @@ void TForm1::TrackBar2Change()
     m2->setText(QString::number(TrackBar2->position()));
     DECAR();
     GRAP();
+    PlotDrawn(Image5);
 }
 
 void TForm1::TrackBar3Change()
@@ -60,6 +92,7 @@ void TForm1::TrackBar3Change()
     m1->setText(QString::number(TrackBar3->position()));
     DECA();
     GRA();
+    PlotDrawn(Image2);
 }
 
 void TForm1::TrackBar4Change()
@@ -67,6 +100,7 @@ void TForm1::TrackBar4Change()
     m3->setText(QString::number(TrackBar4->position()));
     DEC();
     GR();
+    PlotDrawn(Image7);
 }
 
 void TForm1::TrackBar5Change()
@@ -74,6 +108,7 @@ void TForm1::TrackBar5Change()
     m4->setText(QString::number(TrackBar5->position()));
     DEC1();
     GR1();
+    PlotDrawn(Image9);
 }
 
 void TForm1::TrackBar7Change()
@@ -81,35 +116,36 @@ void TForm1::TrackBar7Change()
     m6->setText(QString::number(TrackBar7->position()));
     DEC2();
     GR2();
+    PlotDrawn(Image13);
 }
 
 // A spinner has already written its new value into its box: only the redraw
 // is left. The numbering follows the order the handlers were made in, not
 // the spinners' numbers (the layout binds them).
 
-void TForm1::UpDown1Click(TUpDown::Button) { DECART(); GRAPH(); }
-void TForm1::UpDown2Click(TUpDown::Button) { DECART(); GRAPH(); }
-void TForm1::UpDown3Click(TUpDown::Button) { DECART(); GRAPH(); }
-void TForm1::UpDown4Click(TUpDown::Button) { DECART(); GRAPH(); }
-void TForm1::UpDown5Click(TUpDown::Button) { DECART(); GRAPH(); }
+void TForm1::UpDown1Click(TUpDown::Button) { DECART(); GRAPH(); PlotDrawn(Image1); }
+void TForm1::UpDown2Click(TUpDown::Button) { DECART(); GRAPH(); PlotDrawn(Image1); }
+void TForm1::UpDown3Click(TUpDown::Button) { DECART(); GRAPH(); PlotDrawn(Image1); }
+void TForm1::UpDown4Click(TUpDown::Button) { DECART(); GRAPH(); PlotDrawn(Image1); }
+void TForm1::UpDown5Click(TUpDown::Button) { DECART(); GRAPH(); PlotDrawn(Image1); }
 
-void TForm1::UpDown6Click(TUpDown::Button) { DECAR(); GRAP(); }
-void TForm1::UpDown7Click(TUpDown::Button) { DECAR(); GRAP(); }
-void TForm1::UpDown8Click(TUpDown::Button) { DECAR(); GRAP(); }
+void TForm1::UpDown6Click(TUpDown::Button) { DECAR(); GRAP(); PlotDrawn(Image5); }
+void TForm1::UpDown7Click(TUpDown::Button) { DECAR(); GRAP(); PlotDrawn(Image5); }
+void TForm1::UpDown8Click(TUpDown::Button) { DECAR(); GRAP(); PlotDrawn(Image5); }
 
-void TForm1::UpDown9Click(TUpDown::Button) { DECA(); GRA(); }
-void TForm1::UpDown10Click(TUpDown::Button) { DECA(); GRA(); }
-void TForm1::UpDown11Click(TUpDown::Button) { DECA(); GRA(); }
-void TForm1::UpDown12Click(TUpDown::Button) { DECA(); GRA(); }
+void TForm1::UpDown9Click(TUpDown::Button) { DECA(); GRA(); PlotDrawn(Image2); }
+void TForm1::UpDown10Click(TUpDown::Button) { DECA(); GRA(); PlotDrawn(Image2); }
+void TForm1::UpDown11Click(TUpDown::Button) { DECA(); GRA(); PlotDrawn(Image2); }
+void TForm1::UpDown12Click(TUpDown::Button) { DECA(); GRA(); PlotDrawn(Image2); }
 
-void TForm1::UpDown13Click(TUpDown::Button) { DEC(); GR(); }
-void TForm1::UpDown14Click(TUpDown::Button) { DEC(); GR(); }
-void TForm1::UpDown15Click(TUpDown::Button) { DEC(); GR(); }
+void TForm1::UpDown13Click(TUpDown::Button) { DEC(); GR(); PlotDrawn(Image7); }
+void TForm1::UpDown14Click(TUpDown::Button) { DEC(); GR(); PlotDrawn(Image7); }
+void TForm1::UpDown15Click(TUpDown::Button) { DEC(); GR(); PlotDrawn(Image7); }
 
-void TForm1::UpDown16Click(TUpDown::Button) { DEC1(); GR1(); }
-void TForm1::UpDown17Click(TUpDown::Button) { DEC1(); GR1(); }
-void TForm1::UpDown18Click(TUpDown::Button) { DEC1(); GR1(); }
+void TForm1::UpDown16Click(TUpDown::Button) { DEC1(); GR1(); PlotDrawn(Image9); }
+void TForm1::UpDown17Click(TUpDown::Button) { DEC1(); GR1(); PlotDrawn(Image9); }
+void TForm1::UpDown18Click(TUpDown::Button) { DEC1(); GR1(); PlotDrawn(Image9); }
 
-void TForm1::UpDown19Click(TUpDown::Button) { DEC2(); GR2(); }
-void TForm1::UpDown20Click(TUpDown::Button) { DEC2(); GR2(); }
-void TForm1::UpDown21Click(TUpDown::Button) { DEC2(); GR2(); }
+void TForm1::UpDown19Click(TUpDown::Button) { DEC2(); GR2(); PlotDrawn(Image13); }
+void TForm1::UpDown20Click(TUpDown::Button) { DEC2(); GR2(); PlotDrawn(Image13); }
+void TForm1::UpDown21Click(TUpDown::Button) { DEC2(); GR2(); PlotDrawn(Image13); }

@@ -11,6 +11,11 @@
 #include "controls/ttrackbar.h"
 #include "controls/tupdown.h"
 
+#include <functional>
+
+namespace plot {
+struct KeyPoints;
+}  // namespace plot
 
 // The program's one window: six function panels and the credit box, built
 // from the stored layout (unit1_layout.cpp). Each control is a member named
@@ -52,6 +57,16 @@ public:
     void UpDown19Click(controls::TUpDown::Button button);
     void UpDown20Click(controls::TUpDown::Button button);
     void UpDown21Click(controls::TUpDown::Button button);
+
+    // Redraws the plot on this image with its panel's pair of routines, as
+    // its handlers do, for a change that is not one of its values.
+    void RedrawPlot(controls::TImage* image);
+
+    // What follows every redraw of a panel's plot, handed the plot image
+    // once the panel's routines have run: the marks drawn over the curve and
+    // the texts that describe it. Not run when a routine fails.
+    std::function<void(controls::TImage*)> onPlotDrawn;
+    void PlotDrawn(controls::TImage* image);
 
     // Cubic.
     controls::TPanel* Panel1 = nullptr;
@@ -131,3 +146,7 @@ void DEC1();  // exponential
 void GR1();
 void DEC2();  // logarithmic
 void GR2();
+
+// Beside the routines, not one of them: marks the key points over the curve
+// the last pair of routines drew on image, in the frame they left.
+void MarkKeyPoints(controls::TImage* image, const plot::KeyPoints& points);

@@ -3,6 +3,9 @@
 
 #include "unit1_plot_menu.h"
 
+#include "unit1_key_point_window.h"
+#include "unit1_key_points.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -202,17 +205,19 @@ void printPlot(const PlotPanel& panel, QWidget* parent)
 
 void attachPlotTools(TForm1& form)
 {
+    attachKeyPointTools(form);
     for (const PlotPanel& panel : plotPanels(form)) {
         TImage* image = panel.image;
-        image->setContextMenuFiller([panel, image](QMenu& menu, QPoint) {
+        image->setContextMenuFiller([panel, image, &form](QMenu& menu, QPoint) {
             QWidget* window = image->window();
             menu.addAction(QStringLiteral("Копировать рисунок"), image, [panel, window] { copyPlot(panel, window); });
             menu.addAction(QStringLiteral("Сохранить рисунок…"), image, [panel, window] { savePlot(panel, window); });
             menu.addAction(QStringLiteral("Печать…"), image, [panel, window] { printPlot(panel, window); });
+            addKeyPointItems(menu, form, panel.family);
         });
         image->setToolTipSource([panel](QPoint at) {
             try {
-                return pointText(readPlotValues(panel), at);
+                return plotToolTip(readPlotValues(panel), at);
             } catch (const std::exception&) {
                 return QString();  // a box that holds no number has no point to read
             }

@@ -16,8 +16,9 @@ class QWidget;
 std::vector<PlotPanel> plotPanels(TForm1& form);
 
 // Gives each plot image its context menu ("Копировать рисунок",
-// "Сохранить рисунок…", "Печать…") and the tooltip that reads a point off
-// its plot. Neither changes what the window shows or where the focus is.
+// "Сохранить рисунок…", "Печать…", then the key-point items) and the tooltip
+// that reads a point off its plot and names a key point near it. Neither
+// changes what the window shows or where the focus is.
 void attachPlotTools(TForm1& form);
 
 // What the menu's items do; dialogs and message boxes open without waiting,

@@ -3,6 +3,8 @@
 
 #include "unit1_plot_text.h"
 
+#include "plot/key_points.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -14,47 +16,6 @@ using plot::Family;
 namespace {
 
 const QString kMinus = QStringLiteral("\u2212");
-
-int coefficient(const PlotValues& values, std::size_t index)
-{
-    return index < values.coefficients.size() ? values.coefficients[index] : 0;
-}
-
-// One term of a sum: a coefficient and what it multiplies ("x²", or nothing
-// for the constant). A coefficient of 0 drops the term, 1 is not written
-// before a power of x, and a negative one turns the sign before it.
-void addTerm(QString& sum, int factor, const QString& power)
-{
-    if (factor == 0)
-        return;
-    if (sum.isEmpty())
-        sum = factor < 0 ? kMinus : QString();
-    else
-        sum += factor < 0 ? QStringLiteral(" ") + kMinus + QStringLiteral(" ") : QStringLiteral(" + ");
-    const int magnitude = std::abs(factor);
-    if (magnitude != 1 || power.isEmpty())
-        sum += QString::number(magnitude);
-    sum += power;
-}
-
-// A term written whole, whatever its value (a fraction's numerator, a
-// power's base): only its sign joins it to the sum.
-void addWholeTerm(QString& sum, int value, const QString& text)
-{
-    if (sum.isEmpty())
-        sum = value < 0 ? kMinus : QString();
-    else
-        sum += value < 0 ? QStringLiteral(" ") + kMinus + QStringLiteral(" ") : QStringLiteral(" + ");
-    sum += text;
-}
-
-QString subscript(int number)
-{
-    QString digits = QString::number(std::abs(number));
-    for (QChar& digit : digits)
-        digit = QChar(0x2080 + digit.digitValue());
-    return number < 0 ? QStringLiteral("\u208B") + digits : digits;
-}
 
 const char* familySlug(Family family)
 {
@@ -73,42 +34,8 @@ const char* familySlug(Family family)
 
 QString formulaText(const PlotValues& values)
 {
-    const int a = coefficient(values, 0), b = coefficient(values, 1);
-    const int c = coefficient(values, 2), d = coefficient(values, 3);
-    QString sum;
-    switch (values.family) {
-    case Family::Cubic:
-        addTerm(sum, a, QStringLiteral("x³"));
-        addTerm(sum, b, QStringLiteral("x²"));
-        addTerm(sum, c, QStringLiteral("x"));
-        addTerm(sum, d, {});
-        break;
-    case Family::StraightLine:
-        addTerm(sum, a, QStringLiteral("x"));
-        addTerm(sum, b, {});
-        break;
-    case Family::Parabola:
-        addTerm(sum, a, QStringLiteral("x²"));
-        addTerm(sum, b, QStringLiteral("x"));
-        addTerm(sum, c, {});
-        break;
-    case Family::Hyperbola:
-        if (a != 0)
-            addWholeTerm(sum, a, QString::number(std::abs(a)) + QStringLiteral("/x"));
-        addTerm(sum, b, {});
-        break;
-    case Family::Exponential: {
-        const QString base = a < 0 ? QStringLiteral("(%1%2)").arg(kMinus).arg(-a) : QString::number(a);
-        addWholeTerm(sum, 0, base + QStringLiteral("ˣ"));
-        addTerm(sum, b, {});
-        break;
-    }
-    case Family::Logarithmic:
-        addWholeTerm(sum, 0, QStringLiteral("log") + subscript(a) + QStringLiteral(" x"));
-        addTerm(sum, b, {});
-        break;
-    }
-    return QStringLiteral("y = ") + (sum.isEmpty() ? QStringLiteral("0") : sum);
+    // The engine writes it, so the key points' titles say the same.
+    return QString::fromStdString(plot::formulaText(values.family, values.coefficients));
 }
 
 QString captionText(const PlotValues& values)

@@ -5,6 +5,7 @@
 
 #include "plot/axes.h"
 #include "plot/curve.h"
+#include "plot/key_point_marks.h"
 
 #include <initializer_list>
 #include <string>
@@ -55,3 +56,8 @@ void GR1() { curve(Family::Exponential, Form1->Image9, {Form1->Edit12, Form1->Ed
 
 void DEC2() { axes(Form1->Image13, Form1->m6); }
 void GR2() { curve(Family::Logarithmic, Form1->Image13, {Form1->Edit16, Form1->Edit17}); }
+
+void MarkKeyPoints(TImage* image, const plot::KeyPoints& points)
+{
+    plot::drawKeyPointMarks(plotState, image->canvas(), points);
+}

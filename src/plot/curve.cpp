@@ -7,6 +7,7 @@
 #include "plot/number_text.h"
 #include "plot/pixel_mapping.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace plot {
@@ -33,6 +34,41 @@ void computeVertex(PlotState& s, const FunctionPanel& panel)
     s.Y1 = pixelAt(s.Y0, -1, roundScaled(s.DD, s.Y));
 }
 
+// The logarithm between 0 and 1, which falls along the y axis towards
+// minus infinity: one polyline from below the plot up to the vertex at
+// x = 1, where the trace proper begins. Its x values are the halvings
+// 0.1/2, 0.1/4, ... of the double 0.1, from the first whose vertex lies
+// below the bottom row up, then the doubles nearest 0.1 to 0.9.
+void traceLogarithmBelowOne(PlotState& s, Surface& surface, const FunctionPanel& panel)
+{
+    // The halvings stay exact while they are normal doubles: 0.1 is about
+    // 1.6 * 2^-4, so that holds down to 0.1 / 2^1018. A base that does not
+    // make the curve fall towards x = 0 never gets below the plot; its
+    // polyline stops at the last exact halving.
+    constexpr int kMostHalvings = 1018;
+    constexpr double kTenths[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
+
+    int halvings = 0;
+    do {
+        s.X = std::ldexp(0.1, -++halvings);
+        computeVertex(s, panel);
+    } while (s.Y1 < s.H && halvings < kMostHalvings);
+    surface.moveTo(s.X1, s.Y1);
+    while (--halvings > 0) {
+        s.X = std::ldexp(0.1, -halvings);
+        computeVertex(s, panel);
+        surface.lineTo(s.X1, s.Y1);
+    }
+    for (const double tenth : kTenths) {
+        s.X = tenth;
+        computeVertex(s, panel);
+        surface.lineTo(s.X1, s.Y1);
+    }
+    s.X = 1.0;
+    computeVertex(s, panel);
+    surface.lineTo(s.X1, s.Y1);
+}
+
 bool onOppositeSidesOfZero(double a, double b)
 {
     return (a < 0 && b > 0) || (a > 0 && b < 0);
@@ -54,6 +90,8 @@ void traceCurve(PlotState& s, Surface& surface, const FunctionPanel& panel,
 
     computeVertex(s, panel);
     surface.setPenWidth(kCurvePenWidth);
+    if (panel.firstX == FirstX::One)
+        traceLogarithmBelowOne(s, surface, panel);  // ends on the vertex at x = 1
     surface.moveTo(s.X1, s.Y1);
 
     double previousX = s.X;

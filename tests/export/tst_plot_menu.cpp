@@ -19,7 +19,8 @@
 namespace {
 
 const QStringList kItems = {QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
-                            QStringLiteral("Печать…")};
+                            QStringLiteral("Печать…"), QStringLiteral("Особые точки…"),
+                            QStringLiteral("Отмечать особые точки")};
 
 std::vector<QImage> allBitmaps()
 {
@@ -71,7 +72,7 @@ private slots:
             QTest::newRow(panelsOf(*Form1)[p].name) << p;
     }
 
-    // The menu offers its three items; opening and closing it leaves the
+    // The menu offers its five items; opening and closing it leaves the
     // plots, the focus and the images' place outside the tab sequence as
     // they were.
     void everyPlotHasTheMenu()
@@ -137,10 +138,12 @@ private slots:
     // pointer has left.
     void toolTipFollowsThePointer()
     {
-        controls::TImage* image = Form1->Image7;  // y = 1/x + 1
-        QCOMPARE(toolTipAt(image, QPoint(126, 100)), QStringLiteral("x = 0,50; y = 0,80 — на кривой y(0,50) = 3,00"));
+        // y = 1/x + 1, its asymptotes along column 116 and row 96.
+        controls::TImage* image = Form1->Image7;
+        QCOMPARE(toolTipAt(image, QPoint(126, 101)), QStringLiteral("x = 0,50; y = 0,75 — на кривой y(0,50) = 3,00"));
         QTest::mouseMove(Form1->windowHandle(), image->mapTo(Form1, QPoint(116, 96)));
-        QCOMPARE(QToolTip::text(), QStringLiteral("x = 0,00; y = 1,00 — при x = 0 функция не определена"));
+        QCOMPARE(QToolTip::text(), QStringLiteral("асимптота x = 0\nасимптота y = 1\n"
+                                                  "x = 0,00; y = 1,00 — при x = 0 функция не определена"));
         QTest::mouseMove(Form1->windowHandle(), image->mapTo(Form1, QPoint(96, 136)));
         QCOMPARE(QToolTip::text(), QStringLiteral("x = −1,00; y = −1,00 — на кривой y(−1,00) = 0,00"));
         // Off the image, it is gone.

@@ -13,10 +13,13 @@
 #include <vector>
 
 // One panel traced by the engine on its own plot size: the frame, then the
-// curve, with the curve's moves and lines as they came.
+// curve, with the curve's moves and lines as they came. The logarithm's
+// polyline between 0 and 1 is kept apart: curve starts, for every family,
+// with the move to the first vertex of the trace in steps of 0.1.
 struct Trace {
     plot::PlotState state;
-    std::vector<RecordingSurface::Op> curve;  // from the curve's first move on
+    std::vector<RecordingSurface::Op> belowOne;  // the logarithm left of x = 1
+    std::vector<RecordingSurface::Op> curve;     // from the stepped trace's first move on
 
     // The vertices the loop visits: everything after the opening move.
     std::vector<RecordingSurface::Op> vertices() const { return {curve.begin() + 1, curve.end()}; }
@@ -42,10 +45,16 @@ inline Trace trace(plot::Family family, int scale, const std::vector<std::string
     const std::vector<std::string_view> texts(coefficients.begin(), coefficients.end());
     plot::traceCurve(state, surface, plot::functionPanel(family), texts);
 
-    Trace result{state, {}};
+    Trace result{state, {}, {}};
     const auto& ops = surface.ops();
-    for (std::size_t i = curveStart; i < ops.size(); ++i)
-        if (ops[i].kind == Kind::MoveTo || ops[i].kind == Kind::LineTo)
-            result.curve.push_back(ops[i]);
+    // The stepped trace begins with a move at x = 1 (the logarithm) or at
+    // the left edge; before it, the logarithm draws its part below 1.
+    bool stepped = family != plot::Family::Logarithmic;
+    for (std::size_t i = curveStart; i < ops.size(); ++i) {
+        if (ops[i].kind != Kind::MoveTo && ops[i].kind != Kind::LineTo)
+            continue;
+        stepped = stepped || (ops[i].kind == Kind::MoveTo && ops[i].stateX == 1.0);
+        (stepped ? result.curve : result.belowOne).push_back(ops[i]);
+    }
     return result;
 }

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace plot::exact {
+
+// A fraction in lowest terms with a positive denominator. The key points of
+// the school families have small numerators and denominators (a cubic's
+// value at -b/3a has a denominator of at most 27000), far inside 64 bits.
+class Rational {
+public:
+    Rational(std::int64_t numerator = 0, std::int64_t denominator = 1);
+
+    std::int64_t num() const { return num_; }
+    std::int64_t den() const { return den_; }
+    long double value() const { return static_cast<long double>(num_) / den_; }
+    bool isInteger() const { return den_ == 1; }
+    int sign() const { return (num_ > 0) - (num_ < 0); }
+
+    friend Rational operator+(Rational a, Rational b);
+    friend Rational operator-(Rational a, Rational b);
+    friend Rational operator*(Rational a, Rational b);
+    friend Rational operator/(Rational a, Rational b);
+    Rational operator-() const { return {-num_, den_}; }
+    friend bool operator==(Rational a, Rational b) = default;
+
+private:
+    std::int64_t num_;
+    std::int64_t den_;
+};
+
+// A + B·√r with r square-free (r = 1 only when B = 0): the zeros of a
+// quadratic, the extrema of a cubic and the values there.
+struct Surd {
+    Rational rational;
+    Rational radical;  // B
+    std::int64_t root = 1;
+
+    // (p + q√n) / d for any n >= 0, with √n simplified: √12 = 2√3.
+    static Surd make(Rational p, Rational q, std::int64_t n);
+
+    bool isRational() const { return radical.num() == 0; }
+    long double value() const;
+
+    friend Surd operator+(const Surd& a, const Surd& b);
+    friend Surd operator*(const Surd& a, const Surd& b);
+    friend Surd operator*(const Surd& a, Rational k);
+};
+
+// n = k²·m with m square-free; returns k and sets m.
+std::int64_t squareFreePart(std::int64_t n, std::int64_t& m);
+
+// The integer square root when n is a perfect square, else -1.
+std::int64_t exactSquareRoot(std::int64_t n);
+
+inline constexpr const char* kMinus = "\u2212";
+
+// "−7", "0", "12".
+std::string integerText(std::int64_t n);
+// "−1/2", "7/3", "5".
+std::string text(Rational r);
+// "1 − √3", "(−1 + √5)/2", "−2√3/9", "√2"; a rational one as above.
+std::string text(const Surd& s);
+// Two decimals with a comma and a true minus, never "−0,00": "1,58".
+std::string decimalText(long double value);
+
+}  // namespace plot::exact

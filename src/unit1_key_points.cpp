@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "unit1_key_points.h"
+
+#include "plot/key_point_marks.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+#include <vector>
+
+plot::KeyPoints keyPointsOf(const PlotValues& values)
+{
+    return plot::keyPoints(values.family, values.coefficients);
+}
+
+QString plotSummary(const PlotValues& values)
+{
+    return QString::fromStdString(keyPointsOf(values).summary);
+}
+
+QString keyPointListText(const plot::KeyPoints& points)
+{
+    QString text = QString::fromStdString(points.title) + QStringLiteral("\n");
+    for (const std::string& line : points.lines)
+        text += QStringLiteral("\n") + QString::fromStdString(line);
+    return text;
+}
+
+plot::PlotState plotFrame(const PlotValues& values)
+{
+    plot::PlotState frame;
+    frame.W = values.size.width();
+    frame.H = values.size.height();
+    frame.X0 = frame.W / 2;
+    frame.Y0 = frame.H / 2;
+    frame.DD = values.scale;
+    return frame;
+}
+
+namespace {
+
+// Squared distances: pixels are whole, and so is the test against the reach.
+constexpr std::int64_t squared(std::int64_t d) { return d * d; }
+
+void addName(QStringList& names, const std::string& name)
+{
+    const QString text = QString::fromStdString(name);
+    if (!names.contains(text))
+        names << text;
+}
+
+}  // namespace
+
+QString keyPointNamesNear(const PlotValues& values, QPoint pixel)
+{
+    if (values.scale == 0)
+        return {};
+    const plot::PlotState frame = plotFrame(values);
+    const plot::KeyPoints points = keyPointsOf(values);
+    constexpr std::int64_t kReach = squared(kKeyPointReach);
+
+    // The nearest pixel that holds a key point, and every point drawn there.
+    std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
+    QPoint nearestAt;
+    QStringList names;
+    for (const plot::KeyPoint& point : points.points) {
+        const QPoint at(plot::columnOf(frame, point.x), plot::rowOf(frame, point.y));
+        if (!plot::insidePlot(frame, at.x(), at.y()))
+            continue;
+        const std::int64_t distance = squared(at.x() - pixel.x()) + squared(at.y() - pixel.y());
+        // Of two pixels at the same distance, the first listed keeps it.
+        if (distance > kReach || distance > nearest || (distance == nearest && at != nearestAt))
+            continue;
+        if (distance < nearest)
+            names.clear();
+        nearest = distance;
+        nearestAt = at;
+        addName(names, point.name);
+    }
+    if (!names.isEmpty())
+        return names.join(QLatin1Char('\n'));
+
+    // Else the asymptotes' lines within reach, the nearer first.
+    std::vector<std::pair<std::int64_t, const plot::Asymptote*>> near;
+    for (const plot::Asymptote& line : points.asymptotes) {
+        const std::int32_t at = line.vertical ? plot::columnOf(frame, line.at) : plot::rowOf(frame, line.at);
+        const bool inside = line.vertical ? plot::insidePlot(frame, at, 0) : plot::insidePlot(frame, 0, at);
+        const std::int64_t distance = std::abs(std::int64_t{at} - (line.vertical ? pixel.x() : pixel.y()));
+        if (inside && distance <= kKeyPointReach)
+            near.emplace_back(distance, &line);
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    for (const auto& [distance, line] : near)
+        addName(names, line->name);
+    return names.join(QLatin1Char('\n'));
+}
+
+QString plotToolTip(const PlotValues& values, QPoint pixel)
+{
+    const QString names = keyPointNamesNear(values, pixel);
+    const QString point = pointText(values, pixel);
+    return names.isEmpty() ? point : names + QLatin1Char('\n') + point;
+}

@@ -1,0 +1,263 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The key points on the real window: the plot menu's two items, the window
+// that lists a panel's key points and follows its values, the marks over
+// the plot, and that the plot is as before while they are off.
+
+#include "menu_driver.h"
+#include "panels.h"
+#include "surface/qimage_surface.h"
+#include "unit1_key_point_window.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QtTest>
+
+using plot::Family;
+
+namespace {
+
+const QString kListItem = QStringLiteral("Особые точки…");
+const QString kMarksItem = QStringLiteral("Отмечать особые точки");
+const QRgb kMark = qRgb(0x21, 0x41, 0x9C);
+
+PanelControls panelOf(Family family)
+{
+    for (const PanelControls& panel : panelsOf(*Form1))
+        if (panel.family == family)
+            return panel;
+    qFatal("no such panel");
+}
+
+// Chooses an item of the plot's menu, as the pupil does.
+bool choose(Family family, const QString& item)
+{
+    QMenu* menu = openContextMenu(panelOf(family).image, QPoint(30, 30));
+    return menu && chooseItem(*menu, item);
+}
+
+// The 21 pixels of a dot around (x; y): a 5 × 5 square without its corners.
+QList<QPoint> dotAt(int x, int y)
+{
+    QList<QPoint> pixels;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (std::abs(dx) + std::abs(dy) < 4)
+                pixels << QPoint(x + dx, y + dy);
+    return pixels;
+}
+
+// The bitmap shows the dots in the marks' colour and is the fresh plot of
+// its values everywhere else.
+void verifyDots(const PanelControls& panel, const QList<QPoint>& dots)
+{
+    const QImage bitmap = panel.image->bitmap();
+    const QImage fresh = freshRedraw(panel);
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const QRgb want = dots.contains(QPoint(x, y)) ? kMark : fresh.pixel(x, y);
+            if (bitmap.pixel(x, y) != want)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1; %2)").arg(x).arg(y)));
+        }
+}
+
+QStringList linesOf(Family family)
+{
+    KeyPointWindow* window = keyPointWindow(*Form1, family);
+    return window ? window->text().split(QLatin1Char('\n')) : QStringList();
+}
+
+}  // namespace
+
+class TestKeyPointWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(showForm1());
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void cleanup()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+
+    void everyPlotOffersTheItems_data()
+    {
+        QTest::addColumn<int>("panel");
+        for (int p = 0; p < 6; ++p)
+            QTest::newRow(panelsOf(*Form1)[p].name) << p;
+    }
+
+    // After the three items that take the plot out of the window: the list,
+    // then the marks, which are off at the start.
+    void everyPlotOffersTheItems()
+    {
+        QFETCH(int, panel);
+        QMenu* menu = openContextMenu(panelsOf(*Form1)[panel].image, QPoint(50, 60));
+        QVERIFY(menu);
+        const QStringList texts = itemTexts(*menu);
+        QCOMPARE(texts.mid(3), (QStringList{kListItem, kMarksItem}));
+        const QAction* marks = menu->actions().constLast();
+        QVERIFY(marks->isCheckable());
+        QVERIFY(!marks->isChecked());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // The window lists the parabola's key points and follows a spinner's
+    // step: y = x² + x + 1 has its vertex at (−1/2; 3/4); with a = 2 at
+    // (−1/4; 1 − 1/8).
+    void windowFollowsThePanel()
+    {
+        const PanelControls parabola = panelOf(Family::Parabola);
+        QVERIFY(!keyPointWindow(*Form1, Family::Parabola));
+        QVERIFY(choose(Family::Parabola, kListItem));
+        KeyPointWindow* window = keyPointWindow(*Form1, Family::Parabola);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(linesOf(Family::Parabola).value(0), QStringLiteral("Парабола y = x² + x + 1"));
+        QVERIFY(window->text().contains(QStringLiteral("Вершина (−1/2; 3/4)")));
+
+        clickArrow(parabola.spinners[0], controls::TUpDown::btNext);
+        QCOMPARE(parabola.coefficientBoxes[0]->text(), QStringLiteral("2"));
+        QCOMPARE(linesOf(Family::Parabola).value(0), QStringLiteral("Парабола y = 2x² + x + 1"));
+        QVERIFY(window->text().contains(QStringLiteral("Вершина (−1/4; 7/8)")));
+        QVERIFY(!window->text().contains(QStringLiteral("Вершина (−1/2; 3/4)")));
+
+        clickArrow(parabola.spinners[0], controls::TUpDown::btPrev);
+        QCOMPARE(linesOf(Family::Parabola).value(0), QStringLiteral("Парабола y = x² + x + 1"));
+        // The scale changes the plot, not what the list says.
+        const QString before = window->text();
+        QTest::keyClick(parabola.trackBar, Qt::Key_Home);
+        QCOMPARE(parabola.scaleBox->text(), QStringLiteral("5"));
+        QCOMPARE(window->text(), before);
+        for (int step = 5; step < 20; ++step)
+            QTest::keyClick(parabola.trackBar, Qt::Key_Right);
+        QCOMPARE(parabola.scaleBox->text(), QStringLiteral("20"));
+    }
+
+    // Choosing the item again raises the same window; another panel's
+    // window opens beside it.
+    void oneWindowPerPanel()
+    {
+        QPointer<KeyPointWindow> parabola = keyPointWindow(*Form1, Family::Parabola);
+        QVERIFY(parabola);
+        QVERIFY(choose(Family::Parabola, kListItem));
+        QCOMPARE(keyPointWindow(*Form1, Family::Parabola), parabola.data());
+        QVERIFY(choose(Family::Hyperbola, kListItem));
+        KeyPointWindow* hyperbola = keyPointWindow(*Form1, Family::Hyperbola);
+        QVERIFY(hyperbola && hyperbola != parabola);
+        QTRY_VERIFY(hyperbola->isVisible());
+        QVERIFY(parabola->isVisible());
+        QCOMPARE(linesOf(Family::Hyperbola).value(0), QStringLiteral("Гипербола y = 1/x + 1"));
+    }
+
+    // Every line shows whole, the long ones wrapped, without scrolling:
+    // the hyperbola's line about its quarters is wider than the window.
+    void everyLineShows()
+    {
+        for (Family family : {Family::Parabola, Family::Hyperbola}) {
+            KeyPointWindow* window = keyPointWindow(*Form1, family);
+            QVERIFY(window);
+            auto* edit = window->findChild<QPlainTextEdit*>();
+            QVERIFY(edit);
+            QTRY_VERIFY(edit->verticalScrollBar()->isVisible() == false);
+            QCOMPARE(edit->horizontalScrollBar()->maximum(), 0);
+        }
+    }
+
+    // The list can be selected and copied, not changed.
+    void textIsSelectableNotEditable()
+    {
+        KeyPointWindow* window = keyPointWindow(*Form1, Family::Parabola);
+        QVERIFY(window);
+        auto* edit = window->findChild<QPlainTextEdit*>();
+        QVERIFY(edit && edit->isReadOnly());
+        QVERIFY(edit->textInteractionFlags().testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+        edit->selectAll();
+        edit->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), window->text());
+    }
+
+    // Marks on the parabola y = x² + x + 1 at scale 20: dots at the vertex
+    // (−1/2; 3/4), column 116 − 10, row 116 − 15, and the y-intercept (0; 1),
+    // row 96. After a = 2 the vertex (−1/4; 7/8) goes to column 111 and row
+    // 116 − 18 (17.5 rounds to even). Turned off, the plot is a fresh one.
+    void marksFollowAndLeaveNoTrace()
+    {
+        const PanelControls parabola = panelOf(Family::Parabola);
+        const PanelControls hyperbola = panelOf(Family::Hyperbola);
+        QCOMPARE(parabola.image->bitmap(), freshRedraw(parabola));
+        QVERIFY(choose(Family::Parabola, kMarksItem));
+        QVERIFY(markingKeyPoints(*Form1, Family::Parabola));
+        QVERIFY(!markingKeyPoints(*Form1, Family::Hyperbola));
+        verifyDots(parabola, dotAt(106, 101) + dotAt(116, 96));
+        QCOMPARE(hyperbola.image->bitmap(), freshRedraw(hyperbola));
+
+        // A copy of the plot has the marks too.
+        plot::QImageSurface copy(parabola.image->size());
+        QVERIFY(parabola.image->replayDrawing(copy));
+        QCOMPARE(copy.image().convertToFormat(QImage::Format_RGB32), parabola.image->bitmap());
+
+        clickArrow(parabola.spinners[0], controls::TUpDown::btNext);
+        verifyDots(parabola, dotAt(111, 98) + dotAt(116, 96));
+        clickArrow(parabola.spinners[0], controls::TUpDown::btPrev);
+
+        QMenu* menu = openContextMenu(parabola.image, QPoint(30, 30));
+        QVERIFY(menu);
+        QVERIFY(menu->actions().constLast()->isChecked());
+        QVERIFY(chooseItem(*menu, kMarksItem));
+        QVERIFY(!markingKeyPoints(*Form1, Family::Parabola));
+        QCOMPARE(parabola.image->bitmap(), freshRedraw(parabola));
+        clickArrow(parabola.spinners[0], controls::TUpDown::btNext);
+        QCOMPARE(parabola.image->bitmap(), freshRedraw(parabola));
+        clickArrow(parabola.spinners[0], controls::TUpDown::btPrev);
+    }
+
+    // Asymptotes are dashed: the hyperbola's y = 1 runs along row 96.
+    void asymptotesAreDashed()
+    {
+        const PanelControls hyperbola = panelOf(Family::Hyperbola);
+        QVERIFY(choose(Family::Hyperbola, kMarksItem));
+        const QImage bitmap = hyperbola.image->bitmap();
+        QCOMPARE(bitmap.pixel(0, 96), kMark);
+        QCOMPARE(bitmap.pixel(3, 96), kMark);
+        QCOMPARE(bitmap.pixel(5, 96), qRgb(255, 255, 255));
+        QCOMPARE(bitmap.pixel(7, 96), kMark);
+        QVERIFY(choose(Family::Hyperbola, kMarksItem));
+        QCOMPARE(hyperbola.image->bitmap(), freshRedraw(hyperbola));
+    }
+
+    // Last: closing the main window closes every key-point window with it.
+    void windowsCloseWithTheMainWindow()
+    {
+        QPointer<KeyPointWindow> parabola = keyPointWindow(*Form1, Family::Parabola);
+        QPointer<KeyPointWindow> hyperbola = keyPointWindow(*Form1, Family::Hyperbola);
+        QVERIFY(parabola && parabola->isVisible());
+        QVERIFY(hyperbola && hyperbola->isVisible());
+        QVERIFY(Form1->close());
+        QTRY_VERIFY(!parabola || !parabola->isVisible());
+        QTRY_VERIFY(!hyperbola || !hyperbola->isVisible());
+    }
+};
+
+// The window needs the program's application object, as in the program.
+int main(int argc, char** argv)
+{
+    controls::TApplication application(argc, argv);
+    TestKeyPointWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_key_point_window.moc"
