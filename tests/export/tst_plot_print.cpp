@@ -56,7 +56,8 @@ void printToPdf(const PlotPanel& panel, const QString& path, QPageSize::PageSize
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(page));
-    printPlotPicture(takePlotPicture(panel), printer);
+    const auto failure = printPlotPicture(takePlotPicture(panel), printer);
+    QVERIFY2(!failure, failure ? qPrintable(failure->reason + QLatin1Char(' ') + failure->systemText) : "");
 }
 
 }  // namespace
