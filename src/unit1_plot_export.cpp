@@ -7,6 +7,8 @@
 #include "controls/timage.h"
 #include "plot/number_text.h"
 #include "surface/svg_surface.h"
+#include "unit1_print_job.h"
+#include "unit1_print_layout.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -15,7 +17,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -57,23 +58,16 @@ PictureFormat formatOfPath(const QString& path, PictureFormat chosen)
     return chosen;
 }
 
-namespace {
-
-QString reasonFor(QFileDevice::FileError error)
+QString pictureFileName(const QString& typed, PictureFormat chosen)
 {
-    switch (error) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("Файл нельзя создать в этой папке: её нет или в неё запрещено записывать.");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-        return QStringLiteral("Запись прервалась: возможно, на диске не осталось места.");
-    case QFileDevice::RenameError:
-        return QStringLiteral("Готовый файл не удалось поставить на место прежнего.");
-    default:
-        return QStringLiteral("Файл не удалось записать.");
-    }
+    for (const QLatin1String offered : {QLatin1String(".png"), QLatin1String(".svg")})
+        if (typed.endsWith(offered, Qt::CaseInsensitive))
+            return typed;
+    const QLatin1String suffix(chosen == PictureFormat::Svg ? "svg" : "png");
+    return typed.endsWith(QLatin1Char('.')) ? typed + suffix : typed + QLatin1Char('.') + suffix;
 }
+
+namespace {
 
 QByteArray encodedPicture(const PlotPicture& picture, PictureFormat format)
 {
@@ -91,21 +85,11 @@ QByteArray encodedPicture(const PlotPicture& picture, PictureFormat format)
 
 std::optional<SaveFailure> savePlotPicture(const PlotPicture& picture, const QString& path, PictureFormat format)
 {
-    const QByteArray bytes = encodedPicture(picture, format);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveFailure{reasonFor(file.error()), file.errorString()};
-    // QSaveFile (Qt 6.4) commits a file that a failed write cut short (a
-    // full disk, a file size limit) as if it were whole, so the write is
-    // flushed and checked here, and only a whole file is committed; without
-    // a commit the temporary file is removed when `file` goes.
-    const bool written = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
-    if (written && file.commit())
-        return std::nullopt;
-    const QFileDevice::FileError error = file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
-    const QString systemText = file.errorString();
-    file.cancelWriting();
-    return SaveFailure{reasonFor(error), systemText};
+    // Refused before the picture is encoded: nothing is made for a target
+    // that cannot take it.
+    if (auto refused = checkFileTarget(path))
+        return refused;
+    return writeFileReplacing(path, encodedPicture(picture, format));
 }
 
 void copyPlotPicture(const PlotPicture& picture)
@@ -113,42 +97,28 @@ void copyPlotPicture(const PlotPicture& picture)
     QGuiApplication::clipboard()->setImage(picture.bitmap);
 }
 
-void printPlotPicture(const PlotPicture& picture, QPrinter& printer)
+std::optional<FileFailure> printPlotPicture(const PlotPicture& picture, QPrinter& printer)
 {
     QSvgRenderer renderer(picture.svg);
     if (!renderer.isValid())
         throw std::runtime_error("the plot's SVG document could not be read back");
-    printer.setDocName(captionText(picture.values));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw std::runtime_error("the printer could not start the page");
-
-    const double dotsPerMillimetre = printer.resolution() / 25.4;
-    QSizeF plot = QSizeF(picture.bitmap.size()) * (kPrintedMillimetresPerPixel * dotsPerMillimetre);
-    QFont font = QGuiApplication::font();
-    font.setPointSizeF(14);
-    painter.setFont(font);
-    const double captionHeight = QFontMetricsF(font, &printer).height();
-    const double gap = 6 * dotsPerMillimetre;
-
-    // The painter's origin is the printable area's corner; the plot is
-    // centred on the sheet itself, within the printable area.
-    const QRectF printable(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-    const QPointF sheetCentre = printer.paperRect(QPrinter::DevicePixel).center()
-                                - printer.pageRect(QPrinter::DevicePixel).topLeft();
-    const double room = std::min(printable.width() / plot.width(),
-                                 (printable.height() - 2 * (captionHeight + gap)) / plot.height());
-    if (room < 1)
-        plot *= std::max(room, 0.1);
-    QRectF place(QPointF(0, 0), plot);
-    place.moveCenter(sheetCentre);
-    place.moveLeft(std::clamp(place.left(), 0.0, std::max(0.0, printable.width() - place.width())));
-    place.moveTop(std::clamp(place.top(), captionHeight + gap, std::max(0.0, printable.height() - place.height())));
-
-    // The caption is centred over the plot, not over the printable area.
-    QRectF caption(0, place.top() - gap - captionHeight, printable.width(), captionHeight);
-    caption.moveCenter(QPointF(place.center().x(), caption.center().y()));
-    painter.drawText(caption, Qt::AlignHCenter | Qt::AlignBottom, captionText(picture.values));
-    renderer.render(&painter, place);
-    painter.end();
+    const QString caption = captionText(picture.values);
+    printer.setDocName(caption);
+    return printDocument(printer, [&](QPainter& painter, QPrinter& device) {
+        const double dotsPerMillimetre = device.resolution() / 25.4;
+        const QSizeF plot = QSizeF(picture.bitmap.size()) * (kPrintedMillimetresPerPixel * dotsPerMillimetre);
+        QFont font = QGuiApplication::font();
+        font.setPointSizeF(14);
+        // The painter's origin is the printable area's corner; the plot is
+        // centred on the sheet itself, within the printable area.
+        const QRectF printable(QPointF(0, 0), device.pageRect(QPrinter::DevicePixel).size());
+        const QPointF sheetCentre = device.paperRect(QPrinter::DevicePixel).center()
+                                    - device.pageRect(QPrinter::DevicePixel).topLeft();
+        const PrintedPage page =
+            layOutPrintedPage(caption, font, printable, plot, sheetCentre, 6 * dotsPerMillimetre, &device);
+        painter.setFont(page.captionFont);
+        painter.drawText(page.caption, kCaptionFlags, caption);
+        renderer.render(&painter, page.picture);
+        return true;
+    });
 }

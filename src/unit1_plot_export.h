@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "unit1_file_target.h"
 #include "unit1_plot_text.h"
 
 #include <QByteArray>
@@ -52,18 +53,21 @@ enum class PictureFormat { Png, Svg };
 // any other name takes the format chosen in the dialog.
 PictureFormat formatOfPath(const QString& path, PictureFormat chosen);
 
-// Why a picture could not be saved: a sentence for the pupil, and the
-// system's own words for whoever helps them.
-struct SaveFailure {
-    QString reason;
-    QString systemText;
-};
+// The name a picture is saved under, from the name the pupil typed: kept
+// as typed when it ends in one of the offered suffixes (.png, .svg, in any
+// case), else given the chosen format's suffix, whatever dots it holds
+// ("Иванов И.И" → "Иванов И.И.png"; a name ending in a dot takes the
+// suffix after that dot).
+QString pictureFileName(const QString& typed, PictureFormat chosen);
 
-// Writes the picture to path: the exact bitmap as PNG, or the SVG document.
-// The file is written under a temporary name in the same folder and takes
-// the path's name only once complete, so a failed write leaves neither a
-// partial file nor a changed old one, and nothing lands outside the folder.
-// Throws std::runtime_error when the bitmap cannot be encoded.
+// Why a picture could not be saved (see FileFailure).
+using SaveFailure = FileFailure;
+
+// Writes the picture to path: the exact bitmap as PNG, or the SVG document,
+// through writeFileReplacing (a temporary name, then a rename), so a failed
+// write leaves neither a partial file nor a changed old one, and a FIFO or
+// a device is refused before anything is opened. Throws std::runtime_error
+// when the bitmap cannot be encoded.
 std::optional<SaveFailure> savePlotPicture(const PlotPicture& picture, const QString& path,
                                            PictureFormat format);
 
@@ -75,7 +79,9 @@ void copyPlotPicture(const PlotPicture& picture);
 inline constexpr double kPrintedMillimetresPerPixel = 0.5;
 
 // Prints the vector picture on one page at its fixed size, centred on the
-// sheet, with the formula and the scale as a caption above it; on a smaller
-// page it shrinks to fit. Throws std::runtime_error when the printer cannot
-// start.
-void printPlotPicture(const PlotPicture& picture, QPrinter& printer);
+// sheet, with the formula and the scale as a caption above it, laid out by
+// layOutPrintedPage (the caption stays whole at any margins); on a smaller
+// page the picture shrinks to fit. Every step is checked (printDocument):
+// the failure's reason is returned, and a print to a file leaves no partial
+// file. Throws std::runtime_error when the picture cannot be read back.
+std::optional<FileFailure> printPlotPicture(const PlotPicture& picture, QPrinter& printer);

@@ -5,15 +5,12 @@
 
 #include "unit1_key_point_window.h"
 #include "unit1_key_points.h"
+#include "unit1_picture_dialog.h"
+#include "unit1_print_job.h"
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileIconProvider>
-#include <QIcon>
 #include <QMenu>
-#include <QMessageBox>
-#include <QMimeDatabase>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 
@@ -38,15 +35,6 @@ QString& saveFolder()
     return folder;
 }
 
-void showProblem(QWidget* parent, const QString& title, const QString& text, const QString& details)
-{
-    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->setInformativeText(details);
-    box->open();
-}
-
 // Runs a menu item's work; whatever fails is told in a message box.
 template <typename Work>
 void guarded(QWidget* parent, const QString& title, const QString& whatFailed, Work&& work)
@@ -54,88 +42,27 @@ void guarded(QWidget* parent, const QString& title, const QString& whatFailed, W
     try {
         work();
     } catch (const std::exception& failure) {
-        showProblem(parent, title, whatFailed, QString::fromUtf8(failure.what()));
+        showProblemBox(parent, title, whatFailed, QString::fromUtf8(failure.what()));
     } catch (...) {
-        showProblem(parent, title, whatFailed, {});
+        showProblemBox(parent, title, whatFailed, {});
     }
 }
 
 const QString kSaveTitle = QStringLiteral("Сохранить рисунок");
 const QString kPrintTitle = QStringLiteral("Печать");
 
-// Tells a file's type and icon from its name alone. Qt's own provider reads
-// the start of every file the dialog lists, and some files never answer a
-// read: in /proc, /proc/kmsg would hang the whole window.
-class TypeByName final : public QFileIconProvider {
-public:
-    using QFileIconProvider::icon;
-
-    QIcon icon(const QFileInfo& info) const override
-    {
-        if (!info.isFile())
-            return QFileIconProvider::icon(info);
-        return QIcon::fromTheme(mimeType(info).iconName(), QFileIconProvider::icon(QFileIconProvider::File));
-    }
-
-    QString type(const QFileInfo& info) const override
-    {
-        if (!info.isFile())
-            return QFileIconProvider::type(info);
-        const QMimeType mime = mimeType(info);
-        return mime.comment().isEmpty() ? mime.name() : mime.comment();
-    }
-
-private:
-    QMimeType mimeType(const QFileInfo& info) const
-    {
-        return database_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-    }
-
-    QMimeDatabase database_;
-};
-
-// The save dialog: a name typed without a suffix gets the one of the
-// format chosen in the dialog at the moment of saving, whichever way the
-// choice was made.
-class PictureFileDialog final : public QFileDialog {
-public:
-    PictureFileDialog(QWidget* parent, const QString& folder) : QFileDialog(parent, kSaveTitle, folder)
-    {
-        setAttribute(Qt::WA_DeleteOnClose);
-        setAcceptMode(QFileDialog::AcceptSave);
-        setFileMode(QFileDialog::AnyFile);
-        setNameFilters({pngFilter(), svgFilter()});
-        setDefaultSuffix(QStringLiteral("png"));
-        // The dialog's file list asks it from a thread of its own too, which
-        // may outlive the dialog's members: it lives as long as the program,
-        // and is never destroyed, as its icons must not outlive Qt.
-        static auto* const typeByName = new TypeByName;
-        setIconProvider(typeByName);
-        setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
-        setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
-        setLabelText(QFileDialog::FileType, QStringLiteral("Тип файла:"));
-        setLabelText(QFileDialog::Accept, QStringLiteral("Сохранить"));
-        setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
-    }
-
-    PictureFormat chosenFormat() const
-    {
-        return selectedNameFilter() == svgFilter() ? PictureFormat::Svg : PictureFormat::Png;
-    }
-
-    void accept() override
-    {
-        setDefaultSuffix(chosenFormat() == PictureFormat::Svg ? QStringLiteral("svg") : QStringLiteral("png"));
-        QFileDialog::accept();
-    }
-};
+QString printFailureText(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return QStringLiteral("Рисунок не напечатан в файл «%1».").arg(wrappablePath(printer.outputFileName()));
+    return QStringLiteral("Рисунок не напечатан.");
+}
 
 void writePicture(const PlotPicture& picture, const QString& path, PictureFormat format, QWidget* parent)
 {
     if (const auto failure = savePlotPicture(picture, path, format)) {
-        showProblem(parent, kSaveTitle,
-                    QStringLiteral("Рисунок не сохранён в файл «%1».").arg(QDir::toNativeSeparators(path)),
-                    failure->reason + QStringLiteral("\n(") + failure->systemText + QStringLiteral(")"));
+        showFileFailure(parent, kSaveTitle, QStringLiteral("Рисунок не сохранён в файл «%1».").arg(wrappablePath(path)),
+                        *failure);
         return;
     }
     saveFolder() = QFileInfo(path).absolutePath();
@@ -169,7 +96,7 @@ void savePlot(const PlotPanel& panel, QWidget* parent)
     guarded(parent, kSaveTitle, QStringLiteral("Рисунок не сохранён."), [&] {
         // Taken now: the file holds the plot the pupil chose to save.
         auto picture = std::make_shared<const PlotPicture>(takePlotPicture(panel));
-        auto* dialog = new PictureFileDialog(parent, saveFolder());
+        auto* dialog = new PictureFileDialog(parent, kSaveTitle, saveFolder());
         dialog->selectFile(defaultFileName(picture->values, QStringLiteral("png")));
         QObject::connect(dialog, &QFileDialog::fileSelected, parent, [picture, dialog, parent](const QString& path) {
             const PictureFormat format = formatOfPath(path, dialog->chosenFormat());
@@ -189,15 +116,17 @@ void printPlot(const PlotPanel& panel, QWidget* parent)
         // one a saved picture is offered; printing titles the job with the
         // caption.
         printer->setDocName(QFileInfo(defaultFileName(picture->values, QStringLiteral("pdf"))).completeBaseName());
-        auto* dialog = new QPrintDialog(printer.get(), parent);
+        auto* dialog = new PrintTargetDialog(printer.get(), parent);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setWindowTitle(QStringLiteral("Печать рисунка"));
         // The dialog holds the printer it was given until it is deleted.
         QObject::connect(dialog, &QDialog::finished, parent, [picture, printer, parent](int result) {
             if (result != QDialog::Accepted)
                 return;
-            guarded(parent, kPrintTitle, QStringLiteral("Рисунок не напечатан."),
-                    [&] { printPlotPicture(*picture, *printer); });
+            guarded(parent, kPrintTitle, QStringLiteral("Рисунок не напечатан."), [&] {
+                if (const auto failure = printPlotPicture(*picture, *printer))
+                    showFileFailure(parent, kPrintTitle, printFailureText(*printer), *failure);
+            });
         });
         dialog->open();
     });

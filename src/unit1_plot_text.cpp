@@ -4,8 +4,8 @@
 #include "unit1_plot_text.h"
 
 #include "plot/key_points.h"
+#include "plot/number_text.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -28,6 +28,26 @@ const char* familySlug(Family family)
     case Family::Logarithmic: return "logarithm";
     }
     return "plot";
+}
+
+// The sum of the magnitudes of the terms that make the value at state.X:
+// the scale of the rounding the sum carries. The last coefficient is the
+// constant term in every family.
+long double termsMagnitude(Family family, const plot::PlotState& s, long double value)
+{
+    const long double x = s.X;
+    switch (family) {
+    case Family::Cubic:
+        return std::abs(s.A * x * x * x) + std::abs(s.B * x * x) + std::abs(s.C * x) + std::abs(s.D);
+    case Family::StraightLine: return std::abs(s.A * x) + std::abs(s.B);
+    case Family::Parabola: return std::abs(s.A * x * x) + std::abs(s.B * x) + std::abs(s.C);
+    case Family::Hyperbola:
+    case Family::Exponential:
+    case Family::Logarithmic:
+        // The function's own term is the value less the constant.
+        return std::abs(value - s.B) + std::abs(s.B);
+    }
+    return std::abs(value);
 }
 
 }  // namespace
@@ -54,9 +74,12 @@ QString defaultFileName(const PlotValues& values, const QString& suffix)
 
 QString decimalText(double value)
 {
-    QString text = QLocale(QLocale::Russian, QLocale::Russia).toString(std::abs(value), 'f', 2);
-    // A value that rounds to zero has no sign.
-    return value < 0 && text != QStringLiteral("0,00") ? kMinus + text : text;
+    return QString::fromStdString(plot::fixedText(value, 2));
+}
+
+QString valueText(double value)
+{
+    return QString::fromStdString(plot::valueText(value, 2));
 }
 
 QString pointText(const PlotValues& values, QPoint pixel)
@@ -83,8 +106,13 @@ QString pointText(const PlotValues& values, QPoint pixel)
     double* const fields[] = {&state.A, &state.B, &state.C, &state.D};
     for (std::size_t i = 0; i < values.coefficients.size() && i < std::size(fields); ++i)
         *fields[i] = values.coefficients[i];
-    const double onCurve = static_cast<double>(plot::functionPanel(values.family).formula(state));
-    if (!std::isfinite(onCurve))
+    const long double onCurve = plot::functionPanel(values.family).formula(state);
+    if (!std::isfinite(onCurve) || !std::isfinite(static_cast<double>(onCurve)))
         return point + QStringLiteral(" — здесь функция не определена");
-    return point + QStringLiteral(" — на кривой y(%1) = %2").arg(decimalText(x), decimalText(onCurve));
+    // Terms that cancel leave the rounding of the largest of them, not a
+    // value: such a remainder is zero.
+    const long double noise = 1e-15L * termsMagnitude(values.family, state, onCurve);
+    const double shown = std::abs(onCurve) <= noise ? 0.0 : static_cast<double>(onCurve);
+    return point + QStringLiteral(" — на кривой y(%1) %2")
+                       .arg(decimalText(x), QString::fromStdString(plot::relationText(shown, 2)));
 }

@@ -37,10 +37,17 @@ QString defaultFileName(const PlotValues& values, const QString& suffix);
 
 // The tooltip over a pixel of the plot: the point's coordinates in units and
 // the function's value at its x, with a decimal comma and two decimals,
-// "x = 1,25; y = 3,10 — на кривой y(1,25) = 2,84". Where the function is not
-// defined, and at scale 0, where there is no unit, it says so in words.
+// "x = 1,25; y = 3,10 — на кривой y(1,25) = 2,84"; a value too large or too
+// small for two decimals in short scientific form, "y(23,00) ≈ 1,0·10²³"
+// (see plot::valueText), and terms that cancel give 0, not their rounding.
+// Where the function is not defined, and at scale 0, where there is no
+// unit, it says so in words.
 QString pointText(const PlotValues& values, QPoint pixel);
 
-// A number as the Russian locale writes it, with two decimals and a true
-// minus sign: "−3,10"; never "−0,00".
+// A reading with two decimals, as the Russian locale writes it, with a true
+// minus sign: "−3,10"; never "−0,00" (plot::fixedText).
 QString decimalText(double value);
+
+// A computed value as the program writes it anywhere: two decimals, at most
+// 15 significant digits, else "≈ 1,0·10²³" (plot::valueText).
+QString valueText(double value);

@@ -4,7 +4,11 @@
 #include "menu_driver.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QTest>
 #include <QWindow>
 
@@ -49,4 +53,25 @@ QWidget* waitForModalWidget(const char* className, int timeoutMs)
         return found != nullptr;
     }, timeoutMs);
     return found;
+}
+
+bool choosePrintToFile(QPrintDialog& dialog, const QString& path)
+{
+    QComboBox* printers = nullptr;
+    for (auto* combo : dialog.findChildren<QComboBox*>())
+        if (combo->findText(QStringLiteral("PDF"), Qt::MatchContains) >= 0)
+            printers = combo;
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!printers || !file)
+        return false;
+    printers->setCurrentIndex(printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
+    file->setText(path);
+    return file->isEnabled();
+}
+
+void typeName(QFileDialog& dialog, const QString& text)
+{
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QSignalBlocker quiet(field);
+    field->setText(text);
 }

@@ -20,6 +20,19 @@ QStringList itemTexts(const QMenu& menu);
 // Clicks the menu's item with this text; false when it has none.
 bool chooseItem(QMenu& menu, const QString& text);
 
+class QFileDialog;
+class QPrintDialog;
+
+// Puts text into the file dialog's name field as the pupil types it. The
+// field keeps the focus then, so the dialog does not write the names of
+// the files its completion selects over the text, which it does to a
+// field without the focus (and an offscreen window gives none).
+void typeName(QFileDialog& dialog, const QString& text);
+
+// Chooses the print dialog's own print to a PDF file, named path; false
+// when the dialog offers none.
+bool choosePrintToFile(QPrintDialog& dialog, const QString& path);
+
 // Waits for a window-modal widget of the given class to show over the
 // window, and returns it (null after a few seconds).
 template <typename Widget>

@@ -56,7 +56,8 @@ void printToPdf(const PlotPanel& panel, const QString& path, QPageSize::PageSize
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(page));
-    printPlotPicture(takePlotPicture(panel), printer);
+    const auto failure = printPlotPicture(takePlotPicture(panel), printer);
+    QVERIFY2(!failure, failure ? qPrintable(failure->reason + QLatin1Char(' ') + failure->systemText) : "");
 }
 
 }  // namespace
@@ -136,6 +137,33 @@ private slots:
         QVERIFY(plot.top() - above.bottom() < 20 * 100 / 25.4);  // within 2 cm
         QVERIFY(boundsOf(rendered.copy(0, int(plot.bottom()) + 3, rendered.width(),
                                        rendered.height() - int(plot.bottom()) - 3), black).isEmpty());
+    }
+
+    // Margins as wide as the dialog allows: 95 mm each side of an A4 sheet
+    // leave 20 mm. The caption is printed whole within them (wrapped, set
+    // smaller), and so is the plot.
+    void wideMarginsKeepTheCaptionWhole()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("plot.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QVERIFY(printer.setPageMargins(QMarginsF(95, 20, 95, 20), QPageLayout::Millimeter));
+        QVERIFY(!printPlotPicture(takePlotPicture(plotPanels(*Form1)[0]), printer));
+
+        const auto text = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text);
+        QCOMPARE(QString::fromUtf8(*text).simplified(), QStringLiteral("y = x³ + x² + x + 1, h = 20"));
+        QVERIFY(poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                                     pdf, folder.filePath(QStringLiteral("page"))}));
+        const QImage rendered(folder.filePath(QStringLiteral("page-1.png")));
+        QVERIFY(!rendered.isNull());
+        const QRect ink = boundsOf(rendered, black);
+        const double margin = 95 * 100 / 25.4;
+        QVERIFY2(ink.left() >= margin - 2 && ink.right() <= rendered.width() - margin + 2,
+                 qPrintable(QStringLiteral("ink from %1 to %2 of %3").arg(ink.left()).arg(ink.right()).arg(rendered.width())));
     }
 
     // The menu's item opens the system print dialog, with the document named

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Saving a plot from its menu: the file dialog's offer, the PNG and SVG it
-// writes, and what a failed write leaves behind (nothing) and shows (a
-// message), with the window working on.
+// writes, the name it writes them under, and an old file kept when a write
+// fails.
 
 #include "menu_driver.h"
 #include "panels.h"
 #include "picture_compare.h"
+#include "target_lab.h"
 #include "unit1_plot_menu.h"
 #include "window_fixture.h"
 
@@ -19,9 +20,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -51,29 +49,6 @@ QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
-
-// While alive, no file of this process can grow beyond a few bytes: a write
-// fails as on a full disk, whoever runs the test (root included).
-class TinyFileLimit {
-public:
-    TinyFileLimit()
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead
-        rlimit tiny = saved_;
-        tiny.rlim_cur = 64;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~TinyFileLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -143,70 +118,59 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
-    // A write that fails shows a message, leaves no file behind, not even a
-    // temporary one, and the window goes on working. A read-only folder
-    // stops no one running as root, so the same failure is also made where
-    // nobody can write: under a "folder" that is a file, in /proc, and on a
-    // "disk" that is full.
-    void failedWriteLeavesNothing_data()
+    // The name saved under is the name typed, whole: quotes are part of
+    // it, and the chosen format's suffix is added unless the name ends in
+    // .png or .svg (in any case), whatever dots it holds; a typed suffix
+    // decides the format. (A failing target: tst_file_targets.)
+    void typedNameIsKept_data()
     {
-        QTest::addColumn<QString>("where");
-        QTest::newRow("read-only folder") << "read-only";
-        QTest::newRow("folder that is a file") << "file";
-        QTest::newRow("under /proc") << "proc";
-        QTest::newRow("disk full") << "full";
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QByteArray>("start");  // the first bytes of the format written
+        const QByteArray png("\x89PNG"), svg("<?xml");
+        const auto row = [&](const char* name, const char* typed, const QString& filter, const char* saved,
+                             const QByteArray& start) {
+            QTest::newRow(name) << QString::fromUtf8(typed) << filter << QString::fromUtf8(saved) << start;
+        };
+        row("quotes", "кавычки \"двойные\" и 'одинарные'", pngFilter(),
+            "кавычки \"двойные\" и 'одинарные'.png", png);
+        row("only quoted", "\"a\" \"b\"", svgFilter(), "\"a\" \"b\".svg", svg);
+        row("initials", "Иванов И.И", pngFilter(), "Иванов И.И.png", png);
+        row("other suffix", "plot.tar", svgFilter(), "plot.tar.svg", svg);
+        row("ends in a dot", "plot.", pngFilter(), "plot.png", png);
+        row("upper-case suffix", "plot.PNG", pngFilter(), "plot.PNG", png);
+        row("svg typed, png chosen", "plot.svg", pngFilter(), "plot.svg", svg);
+        row("png typed, svg chosen", "plot.Png", svgFilter(), "plot.Png", png);
+        row("spaces", "  два  пробела ", pngFilter(), "  два  пробела .png", png);
     }
 
-    void failedWriteLeavesNothing()
+    void typedNameIsKept()
     {
-        QFETCH(QString, where);
-        QTemporaryDir scratch;
-        const QString plots = scratch.filePath(QStringLiteral("plots"));
-        QVERIFY(QDir().mkpath(plots));
-        QString folder = plots;  // where the pupil saves
-        QString watched = plots;  // a folder that must stay as it was; /proc never does
-        if (where == QLatin1String("read-only")) {
-            if (geteuid() == 0)
-                QSKIP("root writes into a read-only folder; the other rows fail the write for root too");
-            QVERIFY(QFile::setPermissions(plots, QFile::ReadOwner | QFile::ExeOwner));
-        } else if (where == QLatin1String("file")) {
-            QFile blocker(plots + QStringLiteral("/not-a-folder"));
-            QVERIFY(blocker.open(QIODevice::WriteOnly));
-            folder = blocker.fileName();
-        } else if (where == QLatin1String("proc")) {
-            folder = QStringLiteral("/proc");
-            watched.clear();
-        }
-        const QStringList before = watched.isEmpty() ? QStringList() : entries(watched);
-        const QString path = folder + QStringLiteral("/plot.png");
-
-        std::optional<TinyFileLimit> full;
-        if (where == QLatin1String("full"))
-            full.emplace();
-        QVERIFY(saveThroughDialog(Form1->Image9, path, pngFilter()));
-        auto* box = waitForModal<QMessageBox>();
-        full.reset();
-        QVERIFY(box);
-        QCOMPARE(box->text(), QStringLiteral("Рисунок не сохранён в файл «%1».").arg(path));
-        const QString reason = where == QLatin1String("full") ? QStringLiteral("не осталось места")
-                                                              : QStringLiteral("нельзя создать");
-        QVERIFY2(box->informativeText().contains(reason), qPrintable(box->informativeText()));
-        QCOMPARE(box->windowModality(), Qt::WindowModal);
-        box->button(QMessageBox::Ok)->click();
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, saved);
+        QFETCH(QByteArray, start);
+        QTemporaryDir folder;
+        QFileDialog* dialog = openSaveDialog(Form1->Image2);
+        QVERIFY(dialog);
+        dialog->setDirectory(folder.path());
+        dialog->selectNameFilter(filter);
+        typeName(*dialog, typed);
+        static_cast<QDialog*>(dialog)->accept();
         QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(entries(folder.path()), QStringList{saved});
+        QFile file(folder.filePath(saved));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(start.size()), start);
+    }
 
-        QVERIFY(!QFileInfo::exists(path));
-        if (!watched.isEmpty())
-            QCOMPARE(entries(watched), before);
-        QFile::setPermissions(plots, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        // The window goes on: its exponential panel redraws on a click.
-        const PanelControls exponential = panelsOf(*Form1)[4];
-        clickArrow(Form1->UpDown17, controls::TUpDown::btNext);
-        QCOMPARE(Form1->Edit13->text(), QStringLiteral("2"));
-        QCOMPARE(exponential.image->bitmap(), freshRedraw(exponential));
-        clickArrow(Form1->UpDown17, controls::TUpDown::btPrev);
-        QCOMPARE(exponential.image->bitmap(), freshRedraw(exponential));
+    // Without a dialog: the same rule as a function.
+    void suffixRule()
+    {
+        QCOMPARE(pictureFileName(QStringLiteral("/a.b/c"), PictureFormat::Svg), QStringLiteral("/a.b/c.svg"));
+        QCOMPARE(pictureFileName(QStringLiteral("/a/c.SVG"), PictureFormat::Png), QStringLiteral("/a/c.SVG"));
+        QCOMPARE(pictureFileName(QStringLiteral("/a/c.pngx"), PictureFormat::Png), QStringLiteral("/a/c.pngx.png"));
     }
 
     // An existing file is replaced only by a complete new one.

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using plot::Family;
 
 Q_DECLARE_METATYPE(Family)
@@ -120,9 +122,11 @@ private slots:
         // x = 0.05: -1·0.05 + 0 = -0.05; y = 0.
         row("straight line, negative small", Family::StraightLine, 100, {-1, 0}, {121, 116},
             "x = 0,05; y = 0,00 — на кривой y(0,05) = −0,05");
-        // x = -0.004 rounds to zero and carries no sign.
+        // x = -0.004 rounds to zero and carries no sign; the value there,
+        // -0.004, is too small for two decimals but not zero. (A scale
+        // beyond the spinners' 5 to 50, where x has at most two decimals.)
         row("straight line, scale 1000", Family::StraightLine, 1000, {1, 0}, {112, 116},
-            "x = 0,00; y = 0,00 — на кривой y(0,00) = 0,00");
+            "x = 0,00; y = 0,00 — на кривой y(0,00) ≈ −4,0·10⁻³");
         row("straight line, scale 0", Family::StraightLine, 0, {2, 1}, {10, 10},
             "h = 0: единичного отрезка нет, координаты не определены");
         // 1/0.5 + 1 = 3; 1/(-0.05) + 1 = -19.
@@ -144,6 +148,28 @@ private slots:
             "x = 0,00; y = 0,00 — при x ≤ 0 логарифм не определён");
         row("logarithm left of 0", Family::Logarithmic, 5, {2, 1}, {0, 224},
             "x = −23,20; y = −22,40 — при x ≤ 0 логарифм не определён");
+        // 10²³ + 1 at the top-right corner: 24 digits, of which a double
+        // holds 16; two significant ones are shown.
+        row("exponential, 10^23 + 1", Family::Exponential, 5, {10, 1}, {231, 0},
+            "x = 23,00; y = 23,20 — на кривой y(23,00) ≈ 1,0·10²³");
+        // 10^-23.2 = 6.3096e-24 and 2^-23.2 = 1.0378e-7 (50-digit decimal
+        // arithmetic): tiny, yet not zero.
+        row("exponential, tiny", Family::Exponential, 5, {10, 0}, {0, 116},
+            "x = −23,20; y = 0,00 — на кривой y(−23,20) ≈ 6,3·10⁻²⁴");
+        row("exponential, base 2, tiny", Family::Exponential, 5, {2, 0}, {0, 116},
+            "x = −23,20; y = 0,00 — на кривой y(−23,20) ≈ 1,0·10⁻⁷");
+        // 10^12.5 = 3 162 277 660 168.379...: fifteen digits, all shown;
+        // 10^13 would need sixteen.
+        row("exponential, fifteen digits", Family::Exponential, 2, {10, 0}, {141, 116},
+            "x = 12,50; y = 0,00 — на кривой y(12,50) = 3\u00A0162\u00A0277\u00A0660\u00A0168,38");
+        row("exponential, sixteen digits", Family::Exponential, 2, {10, 0}, {142, 116},
+            "x = 13,00; y = 0,00 — на кривой y(13,00) ≈ 1,0·10¹³");
+        // 10·0.1² − 0.1 and log₁₀ 0.1 + 1 are 0: the terms cancel, and what
+        // rounding leaves of them is no value.
+        row("parabola, terms cancel", Family::Parabola, 10, {10, -1, 0}, {117, 116},
+            "x = 0,10; y = 0,00 — на кривой y(0,10) = 0,00");
+        row("logarithm, terms cancel", Family::Logarithmic, 10, {10, 1}, {117, 112},
+            "x = 0,10; y = 0,00 — на кривой y(0,10) = 0,00");
     }
 
     void pointUnderThePointer()
@@ -172,6 +198,43 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(decimalText(value), text);
+    }
+
+    // A value shows no more digits than it holds: at most fifteen
+    // significant ones, else two in the short scientific form; a value
+    // too small for two decimals is not shown as zero.
+    void valuesNeverShowNoise_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, double value, const char* text) {
+            QTest::newRow(name) << value << QString::fromUtf8(text);
+        };
+        row("ordinary", 2.846, "2,85");
+        row("zero", 0.0, "0,00");
+        row("negative zero", -0.0, "0,00");
+        row("fifteen digits", 9999999999999.99, "9\u00A0999\u00A0999\u00A0999\u00A0999,99");
+        row("rounds up to sixteen", 9999999999999.996, "≈ 1,0·10¹³");
+        row("10^23 + 1", 1e23 + 1, "≈ 1,0·10²³");
+        row("negative, large", -1e23, "≈ −1,0·10²³");
+        row("mantissa carries", 9.96e22, "≈ 1,0·10²³");
+        row("10^15", 1e15, "≈ 1,0·10¹⁵");
+        row("17 digits", 123456789012345678.0, "≈ 1,2·10¹⁷");
+        row("below a cent", 0.004, "≈ 4,0·10⁻³");
+        row("tiny", 1.2345e-7, "≈ 1,2·10⁻⁷");
+        row("negative tiny", -6.31e-24, "≈ −6,3·10⁻²⁴");
+        row("smallest double", 5e-324, "≈ 4,9·10⁻³²⁴");
+        row("largest double", 1.7976931348623157e308, "≈ 1,8·10³⁰⁸");
+        row("infinity", std::numeric_limits<double>::infinity(), "∞");
+        row("minus infinity", -std::numeric_limits<double>::infinity(), "−∞");
+        row("not a number", std::numeric_limits<double>::quiet_NaN(), "—");
+    }
+
+    void valuesNeverShowNoise()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(valueText(value), text);
     }
 };
 
