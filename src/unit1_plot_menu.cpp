@@ -3,6 +3,8 @@
 
 #include "unit1_plot_menu.h"
 
+#include "unit1_plot_keys.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -206,9 +208,12 @@ void attachPlotTools(TForm1& form)
         TImage* image = panel.image;
         image->setContextMenuFiller([panel, image](QMenu& menu, QPoint) {
             QWidget* window = image->window();
-            menu.addAction(QStringLiteral("Копировать рисунок"), image, [panel, window] { copyPlot(panel, window); });
-            menu.addAction(QStringLiteral("Сохранить рисунок…"), image, [panel, window] { savePlot(panel, window); });
-            menu.addAction(QStringLiteral("Печать…"), image, [panel, window] { printPlot(panel, window); });
+            menu.addAction(QStringLiteral("Копировать рисунок"), image, [panel, window] { copyPlot(panel, window); })
+                ->setShortcut(copyPlotKeys());
+            menu.addAction(QStringLiteral("Сохранить рисунок…"), image, [panel, window] { savePlot(panel, window); })
+                ->setShortcut(savePlotKeys());
+            menu.addAction(QStringLiteral("Печать…"), image, [panel, window] { printPlot(panel, window); })
+                ->setShortcut(printPlotKeys());
         });
         image->setToolTipSource([panel](QPoint at) {
             try {
