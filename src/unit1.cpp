@@ -5,7 +5,9 @@
 
 #include "plot/surface.h"
 #include "unit1_layout.h"
+#include "unit1_plot_keys.h"
 #include "unit1_plot_menu.h"
+#include "unit1_plot_speech.h"
 
 #include <array>
 
@@ -21,6 +23,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     setFramePosition(QPoint(612, 219));
     buildForm(*this, formLayout());
     attachPlotTools(*this);
+    attachPlotSpeech(*this);
+    attachPlotKeys(*this);
 }
 
 namespace {

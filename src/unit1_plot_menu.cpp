@@ -7,6 +7,7 @@
 #include "unit1_key_points.h"
 #include "unit1_picture_dialog.h"
 #include "unit1_print_job.h"
+#include "unit1_plot_keys.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -139,9 +140,12 @@ void attachPlotTools(TForm1& form)
         TImage* image = panel.image;
         image->setContextMenuFiller([panel, image, &form](QMenu& menu, QPoint) {
             QWidget* window = image->window();
-            menu.addAction(QStringLiteral("Копировать рисунок"), image, [panel, window] { copyPlot(panel, window); });
-            menu.addAction(QStringLiteral("Сохранить рисунок…"), image, [panel, window] { savePlot(panel, window); });
-            menu.addAction(QStringLiteral("Печать…"), image, [panel, window] { printPlot(panel, window); });
+            menu.addAction(QStringLiteral("Копировать рисунок"), image, [panel, window] { copyPlot(panel, window); })
+                ->setShortcut(copyPlotKeys());
+            menu.addAction(QStringLiteral("Сохранить рисунок…"), image, [panel, window] { savePlot(panel, window); })
+                ->setShortcut(savePlotKeys());
+            menu.addAction(QStringLiteral("Печать…"), image, [panel, window] { printPlot(panel, window); })
+                ->setShortcut(printPlotKeys());
             addKeyPointItems(menu, form, panel.family);
         });
         image->setToolTipSource([panel](QPoint at) {

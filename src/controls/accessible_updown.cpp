@@ -6,6 +6,9 @@
 #include "controls/tedit.h"
 #include "controls/tupdown.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace controls {
 
 namespace {
@@ -37,13 +40,47 @@ void* AccessibleUpDown::interface_cast(QAccessible::InterfaceType type)
 QString AccessibleUpDown::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return QString::number(spinner()->position());
+        return QString::number(spinner()->currentValue());
     return QAccessibleWidget::text(t);
 }
 
 QVariant AccessibleUpDown::currentValue() const
 {
-    return spinner()->position();
+    return spinner()->currentValue();
+}
+
+void AccessibleUpDown::setCurrentValue(const QVariant& value)
+{
+    bool isNumber = false;
+    const double wanted = value.toDouble(&isNumber);
+    if (!isNumber || std::isnan(wanted))
+        return;
+    // Clamped here already: a huge double does not fit an int.
+    const double inRange = std::clamp(wanted, double(spinner()->min()), double(spinner()->max()));
+    spinner()->moveTo(int(std::lround(inRange)));
+}
+
+QStringList AccessibleUpDown::actionNames() const
+{
+    return {increaseAction(), decreaseAction()};
+}
+
+void AccessibleUpDown::doAction(const QString& actionName)
+{
+    if (actionName == increaseAction())
+        spinner()->click(TUpDown::btNext);
+    else if (actionName == decreaseAction())
+        spinner()->click(TUpDown::btPrev);
+}
+
+// The keys that do the same in the spinner's box.
+QStringList AccessibleUpDown::keyBindingsForAction(const QString& actionName) const
+{
+    if (actionName == increaseAction())
+        return {QStringLiteral("+")};
+    if (actionName == decreaseAction())
+        return {QStringLiteral("-")};
+    return {};
 }
 
 QVariant AccessibleUpDown::maximumValue() const

@@ -9,9 +9,10 @@ namespace controls {
 
 class TUpDown;
 
-// What a screen reader learns of a spinner: its name, that it is a spin
-// box, and its position within its range. The value is read-only here: the
-// spinner is worked with the mouse, and its box shows the same number.
+// What a screen reader learns of a spinner and how it works one: its name,
+// that it is a spin box, its value within its range, and the Increase and
+// Decrease actions, which click its arrows. Setting the value moves it
+// there as clicks would, clamped to the range.
 class AccessibleUpDown final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit AccessibleUpDown(TUpDown* spinner);
@@ -20,10 +21,14 @@ public:
     QString text(QAccessible::Text t) const override;
 
     QVariant currentValue() const override;
-    void setCurrentValue(const QVariant&) override {}
+    void setCurrentValue(const QVariant& value) override;
     QVariant maximumValue() const override;
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
 
     // Registers the interface with Qt's accessibility; safe to call often.
     static void install();

@@ -3,6 +3,8 @@
 
 #include "controls/tform.h"
 
+#include "controls/accessible_roles.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -16,6 +18,7 @@ TForm::TForm(QWidget* parent)
     // through it, even where a desktop theme gives a kind of widget (labels,
     // boxes) a font of its own.
     setFont(QApplication::font());
+    installAccessibleRoles();
 }
 
 void TForm::setTabSequence(const QList<QWidget*>& stops)

@@ -3,9 +3,11 @@
 
 #include "controls/timage.h"
 
+#include "controls/accessible_roles.h"
 #include "surface/drawing_log.h"
 #include "surface/qimage_surface.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMenu>
@@ -19,6 +21,7 @@ TImage::TImage(QWidget* parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
+    installAccessibleRoles();
 }
 
 TImage::~TImage() = default;
@@ -85,6 +88,32 @@ void TImage::showToolTip(QPoint at, QPoint globalAt)
         QToolTip::hideText();
     else
         QToolTip::showText(globalAt, shownToolTip_, this, rect());
+}
+
+void TImage::setSpokenText(const QString& name, const QString& description)
+{
+    const bool nameChanged = name != spokenName_;
+    const bool descriptionChanged = description != spokenDescription_;
+    spokenName_ = name;
+    spokenDescription_ = description;
+    if (nameChanged) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (descriptionChanged) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+bool TImage::popupContextMenu()
+{
+    if (!menuFiller_)
+        return false;
+    const QPoint centre = rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
+    contextMenuEvent(&event);
+    return true;
 }
 
 void TImage::contextMenuEvent(QContextMenuEvent* event)

@@ -24,7 +24,8 @@ namespace controls {
 // either a stored one or a bitmap drawn on through canvas().
 //
 // An image takes no focus. It can offer a context menu and a tooltip that
-// follows the pointer; what they hold is its owner's business.
+// follows the pointer, and tells screen readers what it shows (a graphic
+// with a name and a description); what they hold is its owner's business.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +56,17 @@ public:
     using ToolTipSource = std::function<QString(QPoint at)>;
     void setToolTipSource(ToolTipSource source);
 
+    // What a screen reader says of the image: a short name and a sentence
+    // describing it. Each change is announced; setting the same text again
+    // announces nothing.
+    void setSpokenText(const QString& name, const QString& description);
+    QString spokenName() const { return spokenName_; }
+    QString spokenDescription() const { return spokenDescription_; }
+
+    // Opens the image's context menu as the Menu key would, at its centre.
+    // False when it has none.
+    bool popupContextMenu();
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -70,6 +82,8 @@ private:
     MenuFiller menuFiller_;
     ToolTipSource toolTipSource_;
     QString shownToolTip_;
+    QString spokenName_;
+    QString spokenDescription_;
 };
 
 }  // namespace controls

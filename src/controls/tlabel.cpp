@@ -21,6 +21,8 @@ TLabel::TLabel(const QString& text, QWidget* parent)
 void TLabel::setText(const QString& text)
 {
     QLabel::setText(text);
+    // A screen reader would say a trailing blank as "space".
+    setAccessibleName(text.trimmed());
     adjustSize();
 }
 

@@ -3,6 +3,8 @@
 
 #include "controls/tpanel.h"
 
+#include "controls/accessible_roles.h"
+
 #include <QPainter>
 
 namespace controls {
@@ -12,6 +14,7 @@ TPanel::TPanel(QWidget* parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel
+    installAccessibleRoles();
 }
 
 void TPanel::setColor(const QColor& color)

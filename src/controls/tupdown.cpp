@@ -7,6 +7,7 @@
 #include "controls/tedit.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -101,20 +102,65 @@ std::optional<long long> TUpDown::readBoxNumber(const QString& text)
     return number;
 }
 
-void TUpDown::step(Button button)
+int TUpDown::currentValue() const
 {
     if (box_) {
         if (const auto number = readBoxNumber(box_->text()))
-            position_ = int(std::clamp<long long>(*number, min_, max_));
+            return int(std::clamp<long long>(*number, min_, max_));
     }
+    return position_;
+}
+
+void TUpDown::click(Button button)
+{
+    position_ = currentValue();
+    settle(button == btNext ? std::min(position_ + 1, max_) : std::max(position_ - 1, min_), button);
+}
+
+void TUpDown::moveTo(int value)
+{
+    position_ = currentValue();
+    const int target = std::clamp(value, min_, max_);
+    if (target != position_)
+        settle(target, target > position_ ? btNext : btPrev);
+}
+
+// The end of every step, whatever asked for it: the new value goes into the
+// box and to a screen reader, then the click event lets the panel redraw.
+void TUpDown::settle(int value, Button button)
+{
     const int before = position_;
-    position_ = button == btNext ? std::min(position_ + 1, max_) : std::max(position_ - 1, min_);
+    position_ = value;
     if (position_ != before) {
         writeToBox();
         QAccessibleValueChangeEvent change(this, position_);
         QAccessible::updateAccessibility(&change);
     }
     emit clicked(button);
+}
+
+// "+" and "-" in the box, as the keyboard's way to the arrows: one step per
+// press and per auto-repeat of a held key. Unlike a click, a key at the end
+// of the range does nothing, so a held key stops redrawing there. Keys with
+// Ctrl, Alt or Meta are left to shortcuts.
+bool TUpDown::stepFromKey(const QKeyEvent& key)
+{
+    if (!box_ || !box_->isReadOnly())
+        return false;
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key.text();
+    std::optional<Button> button;
+    if (key.key() == Qt::Key_Plus || key.key() == Qt::Key_Equal || text == QLatin1String("+") || text == QLatin1String("="))
+        button = btNext;
+    else if (key.key() == Qt::Key_Minus || text == QLatin1String("-") || text == QStringLiteral("\u2212"))
+        button = btPrev;
+    if (!button)
+        return false;
+    const int from = currentValue();
+    if (*button == btNext ? from < max_ : from > min_)
+        click(*button);
+    return true;
 }
 
 void TUpDown::writeToBox()
@@ -137,6 +183,8 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event)
     const bool placeChanged = event->type() == QEvent::Move || event->type() == QEvent::Resize;
     if (placeChanged && watched == box_)
         placeAgainstBox();
+    if (event->type() == QEvent::KeyPress && watched == box_ && stepFromKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -180,7 +228,7 @@ void TUpDown::repeat()
     nextInterval_ = std::max(kFastestRepeatMs, nextInterval_ - kRepeatSpeedUpMs);
     timer_->start(nextInterval_, [this] { repeat(); });
     if (overHeld_)
-        step(*held_);
+        click(*held_);
 }
 
 void TUpDown::mouseMoveEvent(QMouseEvent* event)
@@ -201,7 +249,7 @@ void TUpDown::mouseReleaseEvent(QMouseEvent* event)
     const Button button = *held_;
     endHold();
     if (buttonAt(event->position().toPoint()) == button)
-        step(button);
+        click(button);
 }
 
 void TUpDown::endHold()

@@ -13,10 +13,14 @@
 #include <memory>
 #include <optional>
 
+class QKeyEvent;
+
 namespace controls {
 
 // A vertical pair of arrow buttons stepping a 16-bit position by 1 between a
-// minimum and a maximum, without wrapping. Worked with the mouse only.
+// minimum and a maximum, without wrapping. It takes no focus: the mouse
+// clicks its arrows, a screen reader asks it for a step (click()), and in
+// its read-only box "+" ("=", keypad +) steps up and "-" (keypad -) down.
 //
 // Bound to a box, it shows its position there and sits against the box's
 // right edge. Each step starts from the box's text, so whatever else writes
@@ -38,6 +42,17 @@ public:
     int min() const { return min_; }
     int max() const { return max_; }
     int position() const { return position_; }
+    // The value the next step starts from: the box's number when it reads as
+    // one (clamped to the range), else the position.
+    int currentValue() const;
+
+    // One step, exactly as a click released over that arrow makes it: from
+    // the box's text, clamped, written back, announced, then clicked().
+    void click(Button button);
+    // Moves to value (clamped to the range) the way clicks would end there:
+    // written to the box, announced, and clicked() once with the button
+    // that points that way. Nothing happens when the value is already there.
+    void moveTo(int value);
 
     // Writes the position into the box and places the spinner against it,
     // again whenever the box moves or changes size.
@@ -65,7 +80,8 @@ protected:
 private:
     std::optional<Button> buttonAt(const QPoint& pos) const;
     QRect buttonRect(Button button) const;
-    void step(Button button);
+    void settle(int value, Button button);
+    bool stepFromKey(const QKeyEvent& key);
     void repeat();
     void endHold();
     void placeAgainstBox();

@@ -98,6 +98,20 @@ std::string usageText()
            "  -display DISPLAY     the X display to open the window on\n"
            "  -style NAME          the look of the controls, for example Fusion\n"
            "\n"
+           "In the window:\n"
+           "  Tab, Shift+Tab       move between the boxes and track bars\n"
+           "  +, -                 in a value box: step its spinner, redrawing the plot\n"
+           "  arrows, PgUp, PgDn   on a track bar: change the scale\n"
+           "  Ctrl+Shift+C         copy the plot of the panel with the focus\n"
+           "  Ctrl+S               save it as PNG or SVG\n"
+           "  Ctrl+P               print it\n"
+           "  Menu, Shift+F10      on a track bar: the plot's menu (also a right click)\n"
+           "A tooltip over a plot reads off the point under the pointer. Files are\n"
+           "written only when a plot is saved or printed.\n"
+           "\n"
+           "Exit status: 0 when the window is closed, 1 when no display answers or the\n"
+           "window cannot be built, 2 for a wrong option.\n"
+           "\n"
            "See krivogram(1) for the controls and their keys.\n";
 }
 

@@ -323,10 +323,27 @@ void UseDriver::focusClick(int box)
 void UseDriver::typeText(const UseAction& a)
 {
     const int bar = controls_.trackBarIndex(QApplication::focusWidget());
+    const int box = controls_.boxIndex(QApplication::focusWidget());
     input_.type(a.text);
     if (bar >= 0)
         expected_.focus = controls_.trackBars[bar].bar;  // letters move no track bar
+    if (box >= 0 && controls_.isValueBox(box))
+        stepByKeys(box, a.text);
     expectTextInFocus(a.text);
+}
+
+// In a value box, "+" and "=" step its spinner up and "-" down, each with a
+// redraw, but nothing at the end of the range. Value boxes come in the
+// order of their spinners.
+void UseDriver::stepByKeys(int box, const QString& typed)
+{
+    const TUpDown* spinner = controls_.spinners[box].spinner;
+    for (const QChar c : typed) {
+        const int direction = c == u'+' || c == u'=' ? 1 : c == u'-' || c == QChar(0x2212) ? -1 : 0;
+        const int value = expected_.values[box];
+        if (direction > 0 ? value < spinner->max() : direction < 0 && value > spinner->min())
+            stepSpinner(box, direction, 1);
+    }
 }
 
 void UseDriver::editKey(const UseAction& a)

@@ -43,6 +43,7 @@ private:
     void tabKey(const UseAction& a);
     void focusClick(int box);
     void typeText(const UseAction& a);
+    void stepByKeys(int box, const QString& typed);
     void editKey(const UseAction& a);
     void paste(const UseAction& a);
     void inputMethodText(const UseAction& a);

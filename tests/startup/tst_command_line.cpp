@@ -117,14 +117,17 @@ private slots:
                  QStringLiteral("krivogram " KRIVOGRAM_VERSION "\n"));
     }
 
-    // The usage names the program's own options and the Qt ones the manual
-    // page describes, on lines that fit a terminal.
+    // The usage names the program's own options, the Qt ones the manual page
+    // describes and the plot menu's keys, on lines that fit a terminal.
     void usageNamesTheOptions()
     {
         const QString usage = QString::fromStdString(startup::usageText());
         QVERIFY(usage.startsWith(QStringLiteral("Usage: krivogram ")));
         for (const char* option : {"--help", "--version", "-platform", "-display", "-style"})
             QVERIFY2(usage.contains(QLatin1String(option)), option);
+        // and the window's keys for the plot menu
+        for (const char* keys : {"Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "Shift+F10"})
+            QVERIFY2(usage.contains(QLatin1String(keys)), keys);
         QVERIFY(usage.endsWith(u'\n'));
         for (const QString& line : usage.split(u'\n'))
             QVERIFY2(line.size() <= 79, qPrintable(line));

@@ -186,13 +186,15 @@ private slots:
         QCOMPARE(Form1->UpDown4->min(), -20);
     }
 
+    // No typing changes a value box's text ("+" and "-" step its spinner
+    // instead: see tst_form1_keyboard).
     void valueBoxesTakeNoTyping()
     {
         const QStringList before = allBoxTexts(*Form1);
         QApplication::clipboard()->setText(QStringLiteral("42"));
         for (TEdit* box : {Form1->m, Form1->Edit1, Form1->Edit7, Form1->m6}) {
             box->setFocus(Qt::TabFocusReason);
-            QTest::keyClicks(box, QStringLiteral("7-x"));
+            QTest::keyClicks(box, QStringLiteral("7x,"));
             QTest::keyClick(box, Qt::Key_Backspace);
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_Up);

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+namespace controls {
+
+// Tells Qt's accessibility what our plain widgets are, which it would
+// otherwise take for fillers: the form is a window, a panel a group of
+// controls, an image a graphic with the name and the description its owner
+// gives it (TImage::setSpokenText). Safe to call often.
+void installAccessibleRoles();
+
+}  // namespace controls

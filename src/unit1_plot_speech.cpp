@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "unit1_plot_speech.h"
+
+#include "unit1_key_points.h"
+#include "unit1_plot_menu.h"
+
+#include <exception>
+
+using controls::TImage;
+using controls::TTrackBar;
+using controls::TUpDown;
+
+namespace {
+
+// The formula pictures, in the order of plotPanels().
+std::vector<TImage*> formulaPictures(TForm1& f)
+{
+    return {f.Image3, f.Image6, f.Image4, f.Image8, f.Image10, f.Image14};
+}
+
+QString panelName(const PlotPanel& panel)
+{
+    return panel.image->parentWidget()->accessibleName();
+}
+
+void speak(const PlotPanel& panel, TImage* formula, const QString& formulaTemplate)
+{
+    PlotValues values;
+    try {
+        values = readPlotValues(panel);
+    } catch (const std::exception&) {
+        return;  // a box that holds no number: the names stay as they were
+    }
+    panel.image->setSpokenText(plotName(panelName(panel), values), plotSummary(values));
+    formula->setSpokenText(panelName(panel) + QStringLiteral(": формула ") + formulaText(values),
+                           formulaTemplate);
+}
+
+}  // namespace
+
+QString plotName(const QString& panelName, const PlotValues& values)
+{
+    return panelName + QStringLiteral(": ") + formulaText(values) + QStringLiteral(", масштаб ")
+           + QString::number(values.scale);
+}
+
+void attachPlotSpeech(TForm1& form)
+{
+    const std::vector<PlotPanel> panels = plotPanels(form);
+    const std::vector<TImage*> formulas = formulaPictures(form);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const PlotPanel& panel = panels[i];
+        TImage* formula = formulas[i];
+        // The layout names a picture after its family's formula with letters;
+        // that stays as its description.
+        const QString formulaTemplate = formula->accessibleName().section(QStringLiteral(": "), 1);
+        const auto update = [panel, formula, formulaTemplate] { speak(panel, formula, formulaTemplate); };
+        update();
+        // Connected after the handlers, so each runs once its panel is redrawn.
+        QWidget* panelWidget = panel.image->parentWidget();
+        for (TUpDown* spinner : panelWidget->findChildren<TUpDown*>())
+            QObject::connect(spinner, &TUpDown::clicked, &form, update);
+        for (TTrackBar* bar : panelWidget->findChildren<TTrackBar*>())
+            QObject::connect(bar, &TTrackBar::changed, &form, update);
+    }
+}

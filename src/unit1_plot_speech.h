@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "unit1.h"
+#include "unit1_plot_text.h"
+
+#include <QString>
+
+// What a screen reader says of a plot: the panel's name, the function with
+// its values and the scale, "Парабола: y = x² − 4, масштаб 20".
+QString plotName(const QString& panelName, const PlotValues& values);
+
+// Names each plot and its formula picture after the values their panel
+// shows, now and after every redraw of the panel.
+void attachPlotSpeech(TForm1& form);
