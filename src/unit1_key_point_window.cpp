@@ -164,7 +164,8 @@ void addKeyPointItems(QMenu& menu, TForm1& form, Family family)
     KeyPointTools& tools = toolsOf(form);
     menu.addSeparator();
     menu.addAction(QStringLiteral("Особые точки…"), &tools,
-                   [&tools, family] { controls::guardedCall([&] { tools.openWindow(family); }); });
+                   [&tools, family] { controls::guardedCall([&] { tools.openWindow(family); }); })
+        ->setShortcut(keyPointKeys());
     QAction* marks = menu.addAction(QStringLiteral("Отмечать особые точки"));
     marks->setCheckable(true);
     marks->setChecked(tools.marking(family));
@@ -172,6 +173,10 @@ void addKeyPointItems(QMenu& menu, TForm1& form, Family family)
         controls::guardedCall([&] { tools.setMarking(family, on); });
     });
 }
+
+void openKeyPointWindow(TForm1& form, Family family) { toolsOf(form).openWindow(family); }
+
+QKeySequence keyPointKeys() { return QKeySequence(Qt::CTRL | Qt::Key_I); }
 
 KeyPointWindow* keyPointWindow(TForm1& form, Family family) { return toolsOf(form).window(family); }
 

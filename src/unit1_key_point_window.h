@@ -6,6 +6,7 @@
 #include "plot/function_panel.h"
 #include "unit1.h"
 
+#include <QKeySequence>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +37,13 @@ void attachKeyPointTools(TForm1& form);
 // window, or raises it when it is open; "Отмечать особые точки" turns the
 // marks on or off and redraws the plot at once.
 void addKeyPointItems(QMenu& menu, TForm1& form, plot::Family family);
+
+// Opens the panel's key-point window, or raises it when it is open.
+void openKeyPointWindow(TForm1& form, plot::Family family);
+
+// The key of "Особые точки…", the same in every panel: Ctrl+I, which no box
+// uses.
+QKeySequence keyPointKeys();
 
 // The panel's key-point window while it is open; null otherwise.
 KeyPointWindow* keyPointWindow(TForm1& form, plot::Family family);

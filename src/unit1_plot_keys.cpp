@@ -4,6 +4,7 @@
 #include "unit1_plot_keys.h"
 
 #include "controls/guarded_call.h"
+#include "unit1_key_point_window.h"
 #include "unit1_plot_menu.h"
 
 #include <QApplication>
@@ -83,6 +84,8 @@ void attachPlotKeys(TForm1& form)
     addShortcut(form, copyPlotKeys(), copyPlot);
     addShortcut(form, savePlotKeys(), savePlot);
     addShortcut(form, printPlotKeys(), printPlot);
+    addShortcut(form, keyPointKeys(),
+                [](const PlotPanel& panel, TForm1* window) { openKeyPointWindow(*window, panel.family); });
     for (const PlotPanel& panel : plotPanels(form)) {
         QWidget* panelWidget = panel.image->parentWidget();
         panelWidget->installEventFilter(new MenuKeyToPlot(panelWidget, panel.image));

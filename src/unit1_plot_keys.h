@@ -23,7 +23,8 @@ QKeySequence printPlotKeys();  // Ctrl+P
 std::optional<PlotPanel> panelOf(TForm1& form, const QWidget* control);
 
 // Makes the plot menu's items work from the keyboard, on the panel that
-// holds the focus: the three keys anywhere in the window, and the Menu key
+// holds the focus: the three keys and the key-point window's
+// (keyPointKeys) anywhere in the window, and the Menu key
 // or Shift+F10 on a control without a menu of its own (the track bar),
 // which opens its panel's plot menu. A box keeps its own menu.
 void attachPlotKeys(TForm1& form);

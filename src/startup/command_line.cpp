@@ -105,6 +105,7 @@ std::string usageText()
            "  Ctrl+Shift+C         copy the plot of the panel with the focus\n"
            "  Ctrl+S               save it as PNG or SVG\n"
            "  Ctrl+P               print it\n"
+           "  Ctrl+I               its key points: zeros, vertex, asymptotes...\n"
            "  Menu, Shift+F10      on a track bar: the plot's menu (also a right click)\n"
            "A tooltip over a plot reads off the point under the pointer. Files are\n"
            "written only when a plot is saved or printed.\n"

@@ -6,8 +6,8 @@ Starts a private X server, a private D-Bus session with the AT-SPI bus and
 registry, and the real program with accessibility on; then reads the tree
 with pyatspi as Orca would: every tab stop is named after its panel, focus
 events follow Tab in the window's order, each spinner's Increase action
-steps its box and renews its plot's name and description (with their
-events), Decrease steps back, and a value set out of range is clamped.
+steps its box and renews its plot's name (and, for a coefficient, its
+description of the key points; with their events), Decrease steps back, and a value set out of range is clamped.
 Prints the walk of the parabola's panel.
 
     atspi_walk.py PROGRAM
@@ -231,12 +231,17 @@ def run(walk):
         walk.wait_until(lambda: any(e.type.startswith("object:property-change:accessible-name")
                                     and e.source == plot for e in walk.events), 10,
                         f"the name event of {panel}'s plot")
-        walk.wait_until(lambda: any(e.type.startswith("object:property-change:accessible-description")
-                                    and e.source == plot for e in walk.events), 10,
-                        f"the description event of {panel}'s plot")
         check(value.currentValue == start + 1, f"{spinner.name} reads {value.currentValue}")
-        check(plot.name != name_before and plot.description != description_before,
-              f"{panel}'s plot still says «{plot.name}»")
+        check(plot.name != name_before, f"{panel}'s plot still says «{plot.name}»")
+        # The description tells the function's key points: a coefficient
+        # changes it, with its event; the scale leaves it as it was.
+        if "коэффициент" in spinner.name:
+            walk.wait_until(lambda: any(e.type.startswith("object:property-change:accessible-description")
+                                        and e.source == plot for e in walk.events), 10,
+                            f"the description event of {panel}'s plot")
+            check(plot.description != description_before, f"{panel}'s plot is still described «{plot.description}»")
+        else:
+            check(plot.description == description_before, f"the scale changed {panel}'s description")
         if spinner.name == "Парабола: изменить коэффициент a":
             walk_lines = [describe(walk, by_name[name]) for name in TAB_ORDER if name.startswith("Парабола:")]
             walk_lines += [f"  after Increase on «{spinner.name}»:",

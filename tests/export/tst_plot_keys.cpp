@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The plot menu from the keyboard: Ctrl+Shift+C, Ctrl+S and Ctrl+P act on
+// The plot menu from the keyboard: Ctrl+Shift+C, Ctrl+S, Ctrl+P and Ctrl+I act on
 // the plot of the panel holding the focus, the menu shows those keys, the
 // Menu key and Shift+F10 open the plot's menu from a track bar, and every
 // box keeps its own keys and menu.
 
 #include "menu_driver.h"
 #include "panels.h"
+#include "unit1_key_point_window.h"
 #include "unit1_plot_keys.h"
 #include "window_fixture.h"
 
@@ -167,7 +168,28 @@ private slots:
         QCOMPARE(actions.value(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
         QCOMPARE(actions.value(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(actions.value(2)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        // After a separator: "Особые точки…".
+        QCOMPARE(actions.value(4)->text(), QStringLiteral("Особые точки…"));
+        QCOMPARE(actions.value(4)->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
         closeMenu(menu);
+    }
+
+    // Ctrl+I opens the key-point window of the panel holding the focus, and
+    // of that panel only; the focus stays in the main window's box.
+    void keyPointKeyOpensTheFocusedPanelsWindow()
+    {
+        using plot::Family;
+        QVERIFY(!keyPointWindow(*Form1, Family::Hyperbola));
+        focus(Form1->Edit11);  // hyperbola's b
+        QTest::keyClick(Form1->Edit11, Qt::Key_I, Qt::ControlModifier);
+        KeyPointWindow* window = keyPointWindow(*Form1, Family::Hyperbola);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(window->text().contains(QStringLiteral("асимптот"), Qt::CaseInsensitive));
+        for (Family other : {Family::Cubic, Family::StraightLine, Family::Parabola, Family::Exponential,
+                             Family::Logarithmic})
+            QVERIFY(!keyPointWindow(*Form1, other));
+        window->close();
     }
 
     // The Menu key and Shift+F10 on a track bar, which has no menu of its

@@ -49,6 +49,7 @@ QRect boundsOf(const QImage& page, bool (*test)(QRgb))
 
 bool red(QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; }
 bool black(QRgb c) { return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60; }
+bool inked(QRgb c) { return black(c) || red(c); }
 
 void printToPdf(const PlotPanel& panel, const QString& path, QPageSize::PageSizeId page)
 {
@@ -125,10 +126,20 @@ private slots:
         const int axisRow = int(plot.top() + (bitmap.height() / 2 + 0.5) * k);
         const int axisColumn = int(plot.left() + (bitmap.width() / 2 + 0.5) * k);
         const QRect across = boundsOf(rendered.copy(0, axisRow, rendered.width(), 1), black);
-        const QRect down = boundsOf(rendered.copy(axisColumn, 0, 1, int(plot.bottom()) + 5), black);
+        // The y axis's column within the plot (the caption lies above it).
+        const int plotTop = int(plot.top()) - 5;
+        const QImage column = rendered.copy(axisColumn, plotTop, 1, int(plot.height()) + 10);
+        const QRect down = boundsOf(column, black).translated(0, plotTop);
         QVERIFY2(std::abs(across.left() - (plot.left() + 10 * k)) <= 2, qPrintable(QString::number(across.left())));
         QVERIFY2(std::abs(across.right() + 1 - (plot.right() - 10 * k)) <= 2, qPrintable(QString::number(across.right())));
-        QVERIFY2(std::abs(down.bottom() + 1 - (plot.bottom() - 10 * k)) <= 2, qPrintable(QString::number(down.bottom())));
+        QVERIFY2(std::abs(down.top() - (plot.top() + 10 * k)) <= 2, qPrintable(QString::number(down.top())));
+        if (plotPanels(*Form1)[panel].family == plot::Family::Logarithmic) {
+            // Its curve runs down along the y axis to the bottom edge and
+            // covers the axis's lower end: the column is inked down to there.
+            QVERIFY2(boundsOf(column, inked).bottom() + plotTop + 1 >= plot.bottom() - 10 * k - 2, "y axis cut short");
+        } else {
+            QVERIFY2(std::abs(down.bottom() + 1 - (plot.bottom() - 10 * k)) <= 2, qPrintable(QString::number(down.bottom())));
+        }
 
         // Above the plot, and centred over it, only the caption.
         const QRect above = boundsOf(rendered.copy(0, 0, rendered.width(), int(plot.top()) - 1), black);

@@ -126,7 +126,7 @@ private slots:
         for (const char* option : {"--help", "--version", "-platform", "-display", "-style"})
             QVERIFY2(usage.contains(QLatin1String(option)), option);
         // and the window's keys for the plot menu
-        for (const char* keys : {"Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "Shift+F10"})
+        for (const char* keys : {"Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "Ctrl+I", "Shift+F10"})
             QVERIFY2(usage.contains(QLatin1String(keys)), keys);
         QVERIFY(usage.endsWith(u'\n'));
         for (const QString& line : usage.split(u'\n'))
