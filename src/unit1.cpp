@@ -5,6 +5,7 @@
 
 #include "plot/surface.h"
 #include "unit1_layout.h"
+#include "unit1_panels.h"
 #include "unit1_plot_menu.h"
 
 using controls::TImage;
@@ -23,17 +24,10 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
 
 void TForm1::FormCreate()
 {
-    const struct {
-        TImage* image;
-        void (*axes)();
-        void (*curve)();
-    } panels[] = {
-        {Image1, DECART, GRAPH}, {Image5, DECAR, GRAP}, {Image2, DECA, GRA},
-        {Image7, DEC, GR},       {Image9, DEC1, GR1},   {Image13, DEC2, GR2},
-    };
-    for (const auto& panel : panels) {
-        panel.image->canvas().setBrushColor(plot::kWhite);  // the first use makes the bitmap
-        panel.image->canvas().clear();
+    for (const PanelRow& panel : panelTable()) {
+        TImage* image = this->*panel.image;
+        image->canvas().setBrushColor(plot::kWhite);  // the first use makes the bitmap
+        image->canvas().clear();
         panel.axes();
         panel.curve();
     }

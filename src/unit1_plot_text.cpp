@@ -3,6 +3,8 @@
 
 #include "unit1_plot_text.h"
 
+#include "unit1_panels.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -56,19 +58,6 @@ QString subscript(int number)
     return number < 0 ? QStringLiteral("\u208B") + digits : digits;
 }
 
-const char* familySlug(Family family)
-{
-    switch (family) {
-    case Family::Cubic: return "cubic";
-    case Family::StraightLine: return "line";
-    case Family::Parabola: return "parabola";
-    case Family::Hyperbola: return "hyperbola";
-    case Family::Exponential: return "exponential";
-    case Family::Logarithmic: return "logarithm";
-    }
-    return "plot";
-}
-
 }  // namespace
 
 QString formulaText(const PlotValues& values)
@@ -119,7 +108,7 @@ QString captionText(const PlotValues& values)
 QString defaultFileName(const PlotValues& values, const QString& suffix)
 {
     static const char letters[] = {'a', 'b', 'c', 'd'};
-    QString name = QString::fromLatin1(familySlug(values.family));
+    QString name = QString::fromLatin1(panelRow(values.family).slug);
     for (std::size_t i = 0; i < values.coefficients.size() && i < std::size(letters); ++i)
         name += QStringLiteral("_%1%2").arg(QLatin1Char(letters[i])).arg(values.coefficients[i]);
     return name + QStringLiteral("_h%1.%2").arg(values.scale).arg(suffix);
