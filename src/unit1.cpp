@@ -7,6 +7,7 @@
 #include "unit1_layout.h"
 #include "unit1_panels.h"
 #include "unit1_plot_menu.h"
+#include "unit1_plot_render.h"
 
 using controls::TImage;
 using controls::TUpDown;
@@ -20,6 +21,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     setFramePosition(QPoint(612, 219));
     buildForm(*this, formLayout());
     attachPlotTools(*this);
+    attachCrispPlots(*this);
 }
 
 void TForm1::FormCreate()
