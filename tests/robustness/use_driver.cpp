@@ -43,6 +43,8 @@ QPoint centre(const QWidget* widget)
     return {widget->width() / 2, widget->height() / 2};
 }
 
+}  // namespace
+
 // A track bar's answer to a key: Right and Down add 1, Left and Up subtract 1,
 // Page Down adds 2, Page Up subtracts 2, Home and End go to the ends.
 std::optional<int> keyedPosition(Qt::Key key, int position, int min, int max)
@@ -59,8 +61,6 @@ std::optional<int> keyedPosition(Qt::Key key, int position, int min, int max)
     default: return std::nullopt;
     }
 }
-
-}  // namespace
 
 int holdSteps(const std::vector<int>& phasesMs, bool releaseOver)
 {

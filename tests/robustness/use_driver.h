@@ -7,6 +7,7 @@
 #include "window_controls.h"
 #include "window_input.h"
 
+#include <optional>
 #include <vector>
 
 class ManualTime;
@@ -66,3 +67,7 @@ private:
 // is over the arrow; one more when released over it. Phases alternate over
 // and off the arrow, starting over it.
 int holdSteps(const std::vector<int>& phasesMs, bool releaseOver);
+
+// A track bar's answer to a key at a position; none for a key that moves no
+// track bar.
+std::optional<int> keyedPosition(Qt::Key key, int position, int min, int max);

@@ -54,6 +54,12 @@ struct UseAction {
     int menuItem = 0;  // ContextMenu: which of the menu's items, counted round
 };
 
+// The seed the random-use test runs with unless told otherwise, and the
+// length from which its stream is proved (tst_stream_reach) to take every
+// spinner and track bar to both of its ends.
+inline constexpr std::uint64_t kDefaultUseSeed = 20240611;
+inline constexpr int kEventsReachingEveryEnd = 30000;
+
 // How many controls of each sort the window has.
 struct StreamShape {
     int spinners;
