@@ -6,19 +6,19 @@
 #include "controls/tedit.h"
 #include "controls/timage.h"
 #include "plot/number_text.h"
-#include "surface/svg_surface.h"
+#include "surface/plot_at_ratio.h"
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPrinter>
+#include <QLibrary>
 #include <QSaveFile>
-#include <QSvgRenderer>
 
 #include <algorithm>
+#include <string>
 #include <stdexcept>
 
 PlotValues readPlotValues(const PlotPanel& panel)
@@ -30,31 +30,63 @@ PlotValues readPlotValues(const PlotPanel& panel)
     return values;
 }
 
-QByteArray svgOfImage(const controls::TImage& image, const QString& title)
-{
-    plot::SvgSurface svg(image.size(), title, QStringLiteral("Кривограм"));
-    if (!image.replayDrawing(svg))
-        throw std::runtime_error("the plot's drawing is not kept, so it has no vector copy");
-    return svg.finish();
-}
-
 PlotPicture takePlotPicture(const PlotPanel& panel)
 {
     if (!panel.image->hasBitmap())
         throw std::runtime_error("the plot has not been drawn yet");
-    PlotPicture picture{readPlotValues(panel), panel.image->bitmap(), {}};
-    picture.svg = svgOfImage(*panel.image, captionText(picture.values));
-    return picture;
+    return {readPlotValues(panel), panel.image->bitmap()};
 }
 
 PictureFormat formatOfPath(const QString& path, PictureFormat chosen)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool chosenSvg = chosen == PictureFormat::Svg || chosen == PictureFormat::SvgWithGrid;
     if (suffix == QLatin1String("svg"))
-        return PictureFormat::Svg;
+        return chosenSvg ? chosen : PictureFormat::Svg;
     if (suffix == QLatin1String("png"))
-        return PictureFormat::Png;
+        return chosenSvg ? PictureFormat::Png : chosen;
     return chosen;
+}
+
+plotexport::Worksheet worksheetOf(const PlotValues& values, bool grid)
+{
+    return {values.family, values.size, values.scale, values.coefficients, formulaText(values), grid};
+}
+
+QStringList& plotExportFolders()
+{
+    static QStringList folders = [] {
+        const QString program = QCoreApplication::applicationDirPath();
+        QStringList list{QDir(program).filePath(QStringLiteral(KRIVOGRAM_EXPORT_MODULE_FROM_PROGRAM)), program};
+#ifdef KRIVOGRAM_EXPORT_MODULE_BUILD_DIR
+        list << QStringLiteral(KRIVOGRAM_EXPORT_MODULE_BUILD_DIR);
+#endif
+        return list;
+    }();
+    return folders;
+}
+
+const plotexport::PlotExport& plotExport()
+{
+    static const plotexport::PlotExport* loaded = nullptr;
+    if (loaded)
+        return *loaded;
+    QStringList tried;
+    for (const QString& folder : plotExportFolders()) {
+        const QString path = QDir(folder).filePath(QStringLiteral("krivogram-export.so"));
+        if (!QFileInfo::exists(path))
+            continue;
+        // Kept loaded for the rest of the run: the module's object lives in it.
+        QLibrary library(path);
+        const auto entry = reinterpret_cast<KrivogramPlotExportEntry>(library.resolve(kPlotExportEntry));
+        if (entry && (loaded = entry()))
+            return *loaded;
+        tried << library.errorString();
+    }
+    if (tried.isEmpty())
+        tried << QStringLiteral("файла krivogram-export.so нет ни в одной из папок: ")
+                     + plotExportFolders().join(QStringLiteral(", "));
+    throw std::runtime_error(("Модуль сохранения и печати не загружен: " + tried.join(QStringLiteral("; "))).toStdString());
 }
 
 namespace {
@@ -75,19 +107,28 @@ QString reasonFor(QFileDevice::FileError error)
     }
 }
 
+}  // namespace
+
 QByteArray encodedPicture(const PlotPicture& picture, PictureFormat format)
 {
-    if (format == PictureFormat::Svg)
-        return picture.svg;
+    if (format == PictureFormat::Svg || format == PictureFormat::SvgWithGrid)
+        return plotExport().worksheetSvg(worksheetOf(picture.values, format == PictureFormat::SvgWithGrid));
+    QImage image = picture.bitmap;
+    if (format != PictureFormat::Png) {
+        const PlotValues& v = picture.values;
+        plot::PlotTexts texts{v.family, v.size, std::to_string(v.scale), {}};
+        for (const int value : v.coefficients)
+            texts.coefficients.push_back(std::to_string(value));
+        image = plot::drawPlotAtRatio(texts, format == PictureFormat::Png2x ? 2 : 4);
+        image.setDevicePixelRatio(1);
+    }
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.bitmap.save(&buffer, "PNG"))
+    if (!image.save(&buffer, "PNG"))
         throw std::runtime_error("the bitmap could not be encoded as PNG");
     return png;
 }
-
-}  // namespace
 
 std::optional<SaveFailure> savePlotPicture(const PlotPicture& picture, const QString& path, PictureFormat format)
 {
@@ -113,42 +154,7 @@ void copyPlotPicture(const PlotPicture& picture)
     QGuiApplication::clipboard()->setImage(picture.bitmap);
 }
 
-void printPlotPicture(const PlotPicture& picture, QPrinter& printer)
+void printPlotPicture(const PlotPicture& picture, QPrinter& printer, bool grid)
 {
-    QSvgRenderer renderer(picture.svg);
-    if (!renderer.isValid())
-        throw std::runtime_error("the plot's SVG document could not be read back");
-    printer.setDocName(captionText(picture.values));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw std::runtime_error("the printer could not start the page");
-
-    const double dotsPerMillimetre = printer.resolution() / 25.4;
-    QSizeF plot = QSizeF(picture.bitmap.size()) * (kPrintedMillimetresPerPixel * dotsPerMillimetre);
-    QFont font = QGuiApplication::font();
-    font.setPointSizeF(14);
-    painter.setFont(font);
-    const double captionHeight = QFontMetricsF(font, &printer).height();
-    const double gap = 6 * dotsPerMillimetre;
-
-    // The painter's origin is the printable area's corner; the plot is
-    // centred on the sheet itself, within the printable area.
-    const QRectF printable(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-    const QPointF sheetCentre = printer.paperRect(QPrinter::DevicePixel).center()
-                                - printer.pageRect(QPrinter::DevicePixel).topLeft();
-    const double room = std::min(printable.width() / plot.width(),
-                                 (printable.height() - 2 * (captionHeight + gap)) / plot.height());
-    if (room < 1)
-        plot *= std::max(room, 0.1);
-    QRectF place(QPointF(0, 0), plot);
-    place.moveCenter(sheetCentre);
-    place.moveLeft(std::clamp(place.left(), 0.0, std::max(0.0, printable.width() - place.width())));
-    place.moveTop(std::clamp(place.top(), captionHeight + gap, std::max(0.0, printable.height() - place.height())));
-
-    // The caption is centred over the plot, not over the printable area.
-    QRectF caption(0, place.top() - gap - captionHeight, printable.width(), captionHeight);
-    caption.moveCenter(QPointF(place.center().x(), caption.center().y()));
-    painter.drawText(caption, Qt::AlignHCenter | Qt::AlignBottom, captionText(picture.values));
-    renderer.render(&painter, place);
-    painter.end();
+    plotExport().print(worksheetOf(picture.values, grid), printer);
 }

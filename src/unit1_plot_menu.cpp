@@ -12,8 +12,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
 #include <exception>
@@ -102,7 +100,7 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
-        setNameFilters({pngFilter(), svgFilter()});
+        setNameFilters({pngFilter(), png2xFilter(), png4xFilter(), svgFilter(), svgGridFilter()});
         setDefaultSuffix(QStringLiteral("png"));
         // The dialog's file list asks it from a thread of its own too, which
         // may outlive the dialog's members: it lives as long as the program,
@@ -118,12 +116,23 @@ public:
 
     PictureFormat chosenFormat() const
     {
-        return selectedNameFilter() == svgFilter() ? PictureFormat::Svg : PictureFormat::Png;
+        const QString filter = selectedNameFilter();
+        if (filter == svgFilter())
+            return PictureFormat::Svg;
+        if (filter == svgGridFilter())
+            return PictureFormat::SvgWithGrid;
+        if (filter == png2xFilter())
+            return PictureFormat::Png2x;
+        if (filter == png4xFilter())
+            return PictureFormat::Png4x;
+        return PictureFormat::Png;
     }
 
     void accept() override
     {
-        setDefaultSuffix(chosenFormat() == PictureFormat::Svg ? QStringLiteral("svg") : QStringLiteral("png"));
+        const PictureFormat format = chosenFormat();
+        const bool svg = format == PictureFormat::Svg || format == PictureFormat::SvgWithGrid;
+        setDefaultSuffix(svg ? QStringLiteral("svg") : QStringLiteral("png"));
         QFileDialog::accept();
     }
 };
@@ -142,7 +151,10 @@ void writePicture(const PlotPicture& picture, const QString& path, PictureFormat
 }  // namespace
 
 QString pngFilter() { return QStringLiteral("Рисунок PNG (*.png)"); }
+QString png2xFilter() { return QStringLiteral("Рисунок PNG, вдвое крупнее (*.png)"); }
+QString png4xFilter() { return QStringLiteral("Рисунок PNG, вчетверо крупнее (*.png)"); }
 QString svgFilter() { return QStringLiteral("Векторный рисунок SVG (*.svg)"); }
+QString svgGridFilter() { return QStringLiteral("Векторный рисунок SVG с сеткой (*.svg)"); }
 
 std::vector<PlotPanel> plotPanels(TForm1& form)
 {
@@ -177,23 +189,14 @@ void savePlot(const PlotPanel& panel, QWidget* parent)
 void printPlot(const PlotPanel& panel, QWidget* parent)
 {
     guarded(parent, kPrintTitle, QStringLiteral("Рисунок не напечатан."), [&] {
-        auto picture = std::make_shared<const PlotPicture>(takePlotPicture(panel));
-        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        const PlotPicture picture = takePlotPicture(panel);
         // The dialog names a PDF file after the document, so the name is the
         // one a saved picture is offered; printing titles the job with the
         // caption.
-        printer->setDocName(QFileInfo(defaultFileName(picture->values, QStringLiteral("pdf"))).completeBaseName());
-        auto* dialog = new QPrintDialog(printer.get(), parent);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setWindowTitle(QStringLiteral("Печать рисунка"));
-        // The dialog holds the printer it was given until it is deleted.
-        QObject::connect(dialog, &QDialog::finished, parent, [picture, printer, parent](int result) {
-            if (result != QDialog::Accepted)
-                return;
-            guarded(parent, kPrintTitle, QStringLiteral("Рисунок не напечатан."),
-                    [&] { printPlotPicture(*picture, *printer); });
+        const QString name = QFileInfo(defaultFileName(picture.values, QStringLiteral("pdf"))).completeBaseName();
+        plotExport().openPrintDialog(worksheetOf(picture.values, false), name, parent, [parent](const QString& details) {
+            showProblem(parent, kPrintTitle, QStringLiteral("Рисунок не напечатан."), details);
         });
-        dialog->open();
     });
 }
 
