@@ -111,8 +111,12 @@ void TUpDown::step(Button button)
     position_ = button == btNext ? std::min(position_ + 1, max_) : std::max(position_ - 1, min_);
     if (position_ != before) {
         writeToBox();
-        QAccessibleValueChangeEvent change(this, position_);
-        QAccessible::updateAccessibility(&change);
+        // Qt makes an object's accessibility interface as soon as an event
+        // names it; without an assistive client there is nobody to tell.
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent change(this, position_);
+            QAccessible::updateAccessibility(&change);
+        }
     }
     emit clicked(button);
 }
