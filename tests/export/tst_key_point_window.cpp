@@ -81,9 +81,7 @@ class TestKeyPointWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(showForm1());
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(showActiveForm1());
     }
 
     void cleanup()

@@ -63,9 +63,7 @@ class TestPlotKeys : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(showForm1());
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(showActiveForm1());
     }
 
     void cleanup()

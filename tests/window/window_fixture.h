@@ -19,6 +19,16 @@ inline bool showForm1()
     return QTest::qWaitForWindowExposed(Form1);
 }
 
+// Shows the window and makes it the active one, as tests that send keys to
+// it or open its menus need.
+inline bool showActiveForm1()
+{
+    if (!showForm1())
+        return false;
+    Form1->activateWindow();
+    return QTest::qWaitForWindowActive(Form1);
+}
+
 // Fails in its event handler when sent a QEvent::User: a fault injected by
 // the tests to reach the error box.
 class Thrower : public QObject {
