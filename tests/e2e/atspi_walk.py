@@ -168,7 +168,8 @@ def describe(walk, node):
 
 def run(walk):
     pyatspi = walk.pyatspi
-    walk.wait_until(lambda: walk.application() is not None and walk.application().childCount > 0, 30,
+    # A sanitized build on a busy machine takes a while to build its window.
+    walk.wait_until(lambda: walk.application() is not None and walk.application().childCount > 0, 90,
                     "the program on the AT-SPI bus")
     app = walk.application()
     window = app.getChildAtIndex(0)
