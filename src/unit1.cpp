@@ -5,11 +5,10 @@
 
 #include "plot/surface.h"
 #include "unit1_layout.h"
+#include "unit1_panels.h"
 #include "unit1_plot_keys.h"
 #include "unit1_plot_menu.h"
 #include "unit1_plot_speech.h"
-
-#include <array>
 
 using controls::TImage;
 using controls::TUpDown;
@@ -27,39 +26,22 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     attachPlotKeys(*this);
 }
 
-namespace {
-
-struct PanelRoutines {
-    TImage* image;
-    void (*axes)();
-    void (*curve)();
-};
-
-std::array<PanelRoutines, 6> panelRoutines(TForm1& f)
-{
-    return {{
-        {f.Image1, DECART, GRAPH}, {f.Image5, DECAR, GRAP}, {f.Image2, DECA, GRA},
-        {f.Image7, DEC, GR},       {f.Image9, DEC1, GR1},   {f.Image13, DEC2, GR2},
-    }};
-}
-
-}  // namespace
-
 void TForm1::FormCreate()
 {
-    for (const PanelRoutines& panel : panelRoutines(*this)) {
-        panel.image->canvas().setBrushColor(plot::kWhite);  // the first use makes the bitmap
-        panel.image->canvas().clear();
+    for (const PanelRow& panel : panelTable()) {
+        TImage* image = this->*panel.image;
+        image->canvas().setBrushColor(plot::kWhite);  // the first use makes the bitmap
+        image->canvas().clear();
         panel.axes();
         panel.curve();
-        PlotDrawn(panel.image);
+        PlotDrawn(image);
     }
 }
 
 void TForm1::RedrawPlot(TImage* image)
 {
-    for (const PanelRoutines& panel : panelRoutines(*this)) {
-        if (panel.image != image)
+    for (const PanelRow& panel : panelTable()) {
+        if (this->*panel.image != image)
             continue;
         panel.axes();
         panel.curve();

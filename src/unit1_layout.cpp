@@ -3,6 +3,8 @@
 
 #include "unit1_layout.h"
 
+#include "unit1_panels.h"
+
 #include <type_traits>
 
 using controls::TEdit;
@@ -21,10 +23,10 @@ void bindTo(TForm1& form, QWidget* control)
 }
 
 template <auto M>
-ControlRow panel(const char* name, QRect place, quint32 color, int tabOrder, const char* family)
+ControlRow panel(const char* name, QRect place, quint32 color, int tabOrder, plot::Family family)
 {
     return {.kind = ControlKind::Panel, .name = name, .bind = bindTo<M>, .place = place,
-            .role = family, .tabOrder = tabOrder, .color = color};
+            .role = panelRow(family).name, .tabOrder = tabOrder, .color = color};
 }
 
 template <auto M>
@@ -95,7 +97,7 @@ std::span<const ControlRow> formLayout()
 {
     static const ControlRow rows[] = {
         // Cubic.
-        panel<&F::Panel1>("Panel1", {0, 0, 432, 336}, kMenuHighlight, 0, "Кубическая функция"),
+        panel<&F::Panel1>("Panel1", {0, 0, 432, 336}, kMenuHighlight, 0, plot::Family::Cubic),
         picture<&F::Image3>("Image3", &F::Panel1, {32, 16, 191, 35}, ":/formulas/cubic.jpg", "формула y = ax³ + bx² + cx + d"),
         plotImage<&F::Image1>("Image1", &F::Panel1, {24, 64, 232, 232}),
         label<&F::Label8>("Label8", &F::Panel1, {287, 32, 114, 15}, kFunctionParameters),
@@ -119,7 +121,7 @@ std::span<const ControlRow> formLayout()
         nameBox<&F::Edit20>("Edit20", &F::Panel1, {80, 304, 128, 23}, "Кубическая функция", 6),
 
         // Straight line.
-        panel<&F::Panel2>("Panel2", {0, 336, 432, 336}, 0x35FDF8, 1, "Функция прямой"),
+        panel<&F::Panel2>("Panel2", {0, 336, 432, 336}, 0x35FDF8, 1, plot::Family::StraightLine),
         picture<&F::Image6>("Image6", &F::Panel2, {32, 24, 120, 29}, ":/formulas/line.jpg", "формула y = ax + b"),
         plotImage<&F::Image5>("Image5", &F::Panel2, {24, 72, 232, 232}),
         label<&F::Label17>("Label17", &F::Panel2, {288, 40, 117, 15}, "параметры функции "),
@@ -137,7 +139,7 @@ std::span<const ControlRow> formLayout()
         nameBox<&F::Edit23>("Edit23", &F::Panel2, {88, 309, 104, 23}, "Функция прямой", 4),
 
         // Parabola.
-        panel<&F::Panel3>("Panel3", {432, 0, 416, 336}, 0x34FE53, 2, "Парабола"),
+        panel<&F::Panel3>("Panel3", {432, 0, 416, 336}, 0x34FE53, 2, plot::Family::Parabola),
         picture<&F::Image4>("Image4", &F::Panel3, {40, 16, 144, 35}, ":/formulas/parabola.jpg", "формула y = ax² + bx + c"),
         plotImage<&F::Image2>("Image2", &F::Panel3, {24, 64, 232, 232}),
         label<&F::Label19>("Label19", &F::Panel3, {285, 32, 114, 15}, kFunctionParameters),
@@ -158,7 +160,7 @@ std::span<const ControlRow> formLayout()
         nameBox<&F::Edit21>("Edit21", &F::Panel3, {80, 304, 72, 23}, "Парабола", 5),
 
         // Hyperbola.
-        panel<&F::Panel4>("Panel4", {432, 336, 416, 336}, 0x9E00BF, 3, "Гипербола"),
+        panel<&F::Panel4>("Panel4", {432, 336, 416, 336}, 0x9E00BF, 3, plot::Family::Hyperbola),
         picture<&F::Image8>("Image8", &F::Panel4, {40, 8, 97, 57}, ":/formulas/hyperbola.jpg", "формула y = a/x + b"),
         plotImage<&F::Image7>("Image7", &F::Panel4, {24, 72, 232, 232}),
         label<&F::Label24>("Label24", &F::Panel4, {285, 40, 114, 15}, kFunctionParameters),
@@ -176,7 +178,7 @@ std::span<const ControlRow> formLayout()
         nameBox<&F::Edit24>("Edit24", &F::Panel4, {80, 309, 80, 23}, "Гипербола", 4),
 
         // Exponential.
-        panel<&F::Panel5>("Panel5", {848, 0, 416, 336}, 0x4080FF, 4, "Показательная функция"),
+        panel<&F::Panel5>("Panel5", {848, 0, 416, 336}, 0x4080FF, 4, plot::Family::Exponential),
         picture<&F::Image10>("Image10", &F::Panel5, {32, 16, 104, 35}, ":/formulas/exponential.jpg", "формула y = aˣ + b"),
         plotImage<&F::Image9>("Image9", &F::Panel5, {24, 64, 232, 232}),
         label<&F::Label29>("Label29", &F::Panel5, {272, 32, 114, 15}, kFunctionParameters),
@@ -194,7 +196,7 @@ std::span<const ControlRow> formLayout()
         nameBox<&F::Edit22>("Edit22", &F::Panel5, {88, 304, 152, 23}, "Показательная функция", 4),
 
         // Logarithmic.
-        panel<&F::Panel7>("Panel7", {848, 336, 416, 334}, 0x000080, 5, "Логарифмическая функция"),
+        panel<&F::Panel7>("Panel7", {848, 336, 416, 334}, 0x000080, 5, plot::Family::Logarithmic),
         picture<&F::Image14>("Image14", &F::Panel7, {32, 20, 128, 35}, ":/formulas/logarithm.jpg", "формула y = logₐ x + b"),
         plotImage<&F::Image13>("Image13", &F::Panel7, {24, 72, 232, 225}),
         label<&F::Label38>("Label38", &F::Panel7, {272, 40, 114, 15}, kFunctionParameters),

@@ -5,6 +5,7 @@
 
 #include "unit1_key_point_window.h"
 #include "unit1_key_points.h"
+#include "unit1_panels.h"
 #include "unit1_picture_dialog.h"
 #include "unit1_print_job.h"
 #include "unit1_plot_keys.h"
@@ -19,7 +20,6 @@
 #include <memory>
 
 using controls::TImage;
-using plot::Family;
 
 namespace {
 
@@ -74,16 +74,12 @@ void writePicture(const PlotPicture& picture, const QString& path, PictureFormat
 QString pngFilter() { return QStringLiteral("Рисунок PNG (*.png)"); }
 QString svgFilter() { return QStringLiteral("Векторный рисунок SVG (*.svg)"); }
 
-std::vector<PlotPanel> plotPanels(TForm1& f)
+std::vector<PlotPanel> plotPanels(TForm1& form)
 {
-    return {
-        {Family::Cubic, f.Image1, f.m, {f.Edit1, f.Edit2, f.Edit3, f.Edit4}},
-        {Family::StraightLine, f.Image5, f.m2, {f.Edit7, f.Edit8}},
-        {Family::Parabola, f.Image2, f.m1, {f.Edit5, f.Edit6, f.Edit9}},
-        {Family::Hyperbola, f.Image7, f.m3, {f.Edit10, f.Edit11}},
-        {Family::Exponential, f.Image9, f.m4, {f.Edit12, f.Edit13}},
-        {Family::Logarithmic, f.Image13, f.m6, {f.Edit16, f.Edit17}},
-    };
+    std::vector<PlotPanel> panels;
+    for (const PanelRow& row : panelTable())
+        panels.push_back({row.family, form.*row.image, form.*row.scaleBox, row.coefficientBoxesOf(form)});
+    return panels;
 }
 
 void copyPlot(const PlotPanel& panel, QWidget* parent)

@@ -4,6 +4,7 @@
 #include "unit1_plot_speech.h"
 
 #include "unit1_key_points.h"
+#include "unit1_panels.h"
 #include "unit1_plot_menu.h"
 
 #include <exception>
@@ -13,12 +14,6 @@ using controls::TTrackBar;
 using controls::TUpDown;
 
 namespace {
-
-// The formula pictures, in the order of plotPanels().
-std::vector<TImage*> formulaPictures(TForm1& f)
-{
-    return {f.Image3, f.Image6, f.Image4, f.Image8, f.Image10, f.Image14};
-}
 
 QString panelName(const PlotPanel& panel)
 {
@@ -48,11 +43,8 @@ QString plotName(const QString& panelName, const PlotValues& values)
 
 void attachPlotSpeech(TForm1& form)
 {
-    const std::vector<PlotPanel> panels = plotPanels(form);
-    const std::vector<TImage*> formulas = formulaPictures(form);
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-        const PlotPanel& panel = panels[i];
-        TImage* formula = formulas[i];
+    for (const PlotPanel& panel : plotPanels(form)) {
+        TImage* formula = form.*panelRow(panel.family).formula;
         // The layout names a picture after its family's formula with letters;
         // that stays as its description.
         const QString formulaTemplate = formula->accessibleName().section(QStringLiteral(": "), 1);

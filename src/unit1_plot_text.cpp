@@ -5,6 +5,7 @@
 
 #include "plot/key_points.h"
 #include "plot/number_text.h"
+#include "unit1_panels.h"
 
 #include <QStringList>
 
@@ -16,19 +17,6 @@ using plot::Family;
 namespace {
 
 const QString kMinus = QStringLiteral("\u2212");
-
-const char* familySlug(Family family)
-{
-    switch (family) {
-    case Family::Cubic: return "cubic";
-    case Family::StraightLine: return "line";
-    case Family::Parabola: return "parabola";
-    case Family::Hyperbola: return "hyperbola";
-    case Family::Exponential: return "exponential";
-    case Family::Logarithmic: return "logarithm";
-    }
-    return "plot";
-}
 
 // The sum of the magnitudes of the terms that make the value at state.X:
 // the scale of the rounding the sum carries. The last coefficient is the
@@ -66,7 +54,7 @@ QString captionText(const PlotValues& values)
 QString defaultFileName(const PlotValues& values, const QString& suffix)
 {
     static const char letters[] = {'a', 'b', 'c', 'd'};
-    QString name = QString::fromLatin1(familySlug(values.family));
+    QString name = QString::fromLatin1(panelRow(values.family).slug);
     for (std::size_t i = 0; i < values.coefficients.size() && i < std::size(letters); ++i)
         name += QStringLiteral("_%1%2").arg(QLatin1Char(letters[i])).arg(values.coefficients[i]);
     return name + QStringLiteral("_h%1.%2").arg(values.scale).arg(suffix);

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "unit1.h"
+#include "unit1_panels.h"
 
 #include "plot/axes.h"
 #include "plot/curve.h"
 #include "plot/key_point_marks.h"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,40 +22,45 @@ namespace {
 // routine leaves the frame that the curve routine after it traces in.
 plot::PlotState plotState;
 
-void axes(TImage* image, const TEdit* scaleBox)
+// A panel's routines draw on its plot image, from its scale box and its
+// coefficient boxes, as the panel table gives them.
+void axes(Family family)
 {
+    const PanelRow& panel = panelRow(family);
+    TImage* image = Form1->*panel.image;
     plot::drawAxes(plotState, image->canvas(), image->width(), image->height(),
-                   scaleBox->text().toStdString());
+                   (Form1->*panel.scaleBox)->text().toStdString());
 }
 
-void curve(Family family, TImage* image, std::initializer_list<const TEdit*> coefficientBoxes)
+void curve(Family family)
 {
+    const PanelRow& panel = panelRow(family);
     std::vector<std::string> texts;
-    for (const TEdit* box : coefficientBoxes)
+    for (const TEdit* box : panel.coefficientBoxesOf(*Form1))
         texts.push_back(box->text().toStdString());
     const std::vector<std::string_view> views(texts.begin(), texts.end());
-    plot::traceCurve(plotState, image->canvas(), plot::functionPanel(family), views);
+    plot::traceCurve(plotState, (Form1->*panel.image)->canvas(), plot::functionPanel(family), views);
 }
 
 }  // namespace
 
-void DECART() { axes(Form1->Image1, Form1->m); }
-void GRAPH() { curve(Family::Cubic, Form1->Image1, {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4}); }
+void DECART() { axes(Family::Cubic); }
+void GRAPH() { curve(Family::Cubic); }
 
-void DECAR() { axes(Form1->Image5, Form1->m2); }
-void GRAP() { curve(Family::StraightLine, Form1->Image5, {Form1->Edit7, Form1->Edit8}); }
+void DECAR() { axes(Family::StraightLine); }
+void GRAP() { curve(Family::StraightLine); }
 
-void DECA() { axes(Form1->Image2, Form1->m1); }
-void GRA() { curve(Family::Parabola, Form1->Image2, {Form1->Edit5, Form1->Edit6, Form1->Edit9}); }
+void DECA() { axes(Family::Parabola); }
+void GRA() { curve(Family::Parabola); }
 
-void DEC() { axes(Form1->Image7, Form1->m3); }
-void GR() { curve(Family::Hyperbola, Form1->Image7, {Form1->Edit10, Form1->Edit11}); }
+void DEC() { axes(Family::Hyperbola); }
+void GR() { curve(Family::Hyperbola); }
 
-void DEC1() { axes(Form1->Image9, Form1->m4); }
-void GR1() { curve(Family::Exponential, Form1->Image9, {Form1->Edit12, Form1->Edit13}); }
+void DEC1() { axes(Family::Exponential); }
+void GR1() { curve(Family::Exponential); }
 
-void DEC2() { axes(Form1->Image13, Form1->m6); }
-void GR2() { curve(Family::Logarithmic, Form1->Image13, {Form1->Edit16, Form1->Edit17}); }
+void DEC2() { axes(Family::Logarithmic); }
+void GR2() { curve(Family::Logarithmic); }
 
 void MarkKeyPoints(TImage* image, const plot::KeyPoints& points)
 {
