@@ -8,6 +8,7 @@
 #include "unit1_panels.h"
 #include "unit1_plot_keys.h"
 #include "unit1_plot_menu.h"
+#include "unit1_plot_render.h"
 #include "unit1_plot_speech.h"
 
 using controls::TImage;
@@ -24,6 +25,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     attachPlotTools(*this);
     attachPlotSpeech(*this);
     attachPlotKeys(*this);
+    attachCrispPlots(*this);
 }
 
 void TForm1::FormCreate()

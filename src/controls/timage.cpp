@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <exception>
+
 namespace controls {
 
 TImage::TImage(QWidget* parent)
@@ -36,7 +38,10 @@ plot::Surface& TImage::canvas()
 {
     if (!surface_) {
         surface_ = std::make_unique<plot::QImageSurface>(size());
-        surface_->setChangeHandler([this] { update(); });
+        surface_->setChangeHandler([this] {
+            hiRes_ = QImage();
+            update();
+        });
         log_ = std::make_unique<plot::DrawingLog>(*surface_);
         update();
     }
@@ -54,6 +59,13 @@ bool TImage::replayDrawing(plot::Surface& target) const
     return log_ && log_->replay(target);
 }
 
+void TImage::setHiResSource(HiResSource source)
+{
+    hiResSource_ = std::move(source);
+    hiRes_ = QImage();
+    update();
+}
+
 void TImage::setToolTipSource(ToolTipSource source)
 {
     toolTipSource_ = std::move(source);
@@ -67,6 +79,14 @@ bool TImage::event(QEvent* event)
         const auto* help = static_cast<QHelpEvent*>(event);
         showToolTip(help->pos(), help->globalPos());
         return true;
+    }
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        hiRes_ = QImage();
+        update();
     }
     return QWidget::event(event);
 }
@@ -137,9 +157,30 @@ void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (surface_)
-        painter.drawImage(QPoint(0, 0), surface_->image());
+        painter.drawImage(QPoint(0, 0), shownBitmap());
     else if (!picture_.isNull())
         painter.drawImage(QPoint(0, 0), picture_);
+}
+
+// On a scaled screen Qt would magnify the bitmap pixel by pixel; the plot is
+// drawn again at the screen's resolution instead, once per redraw.
+const QImage& TImage::shownBitmap()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0 || !hiResSource_)
+        return surface_->image();
+    if (hiRes_.isNull() || hiRes_.devicePixelRatio() != ratio) {
+        try {
+            hiRes_ = hiResSource_(ratio);
+        } catch (const std::exception&) {
+            hiRes_ = QImage();  // a plot that cannot be drawn again shows as its bitmap
+        }
+        if (hiRes_.isNull() || hiRes_.devicePixelRatio() != ratio) {
+            hiRes_ = QImage();
+            return surface_->image();
+        }
+    }
+    return hiRes_;
 }
 
 }  // namespace controls

@@ -45,6 +45,14 @@ public:
     // no bitmap or its picture was too long to keep.
     bool replayDrawing(plot::Surface& target) const;
 
+    // Where the plot comes from at a device pixel ratio other than 1: the
+    // same plot drawn again at that ratio, with its device pixel ratio set
+    // (a null image when it cannot be drawn). Asked once a redraw and ratio
+    // and kept until the bitmap changes or the screen's ratio does; without
+    // a source, or at a ratio of 1, the image shows its bitmap.
+    using HiResSource = std::function<QImage(qreal ratio)>;
+    void setHiResSource(HiResSource source);
+
     // Fills the menu a right-click opens; without it the image has none.
     // The menu pops up without waiting and is deleted once closed.
     using MenuFiller = std::function<void(QMenu& menu, QPoint at)>;
@@ -75,12 +83,15 @@ protected:
 
 private:
     void showToolTip(QPoint at, QPoint globalAt);
+    const QImage& shownBitmap();
 
     QImage picture_;
     std::unique_ptr<plot::QImageSurface> surface_;
     std::unique_ptr<plot::DrawingLog> log_;
     MenuFiller menuFiller_;
     ToolTipSource toolTipSource_;
+    HiResSource hiResSource_;
+    QImage hiRes_;  // the bitmap's picture at hiRes_'s device pixel ratio; null when stale
     QString shownToolTip_;
     QString spokenName_;
     QString spokenDescription_;

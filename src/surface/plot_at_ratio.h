@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "plot/function_panel.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <string>
+#include <vector>
+
+namespace plot {
+
+// What a panel's plot is drawn from: its family, its image's size and the
+// texts of its scale box and coefficient boxes (a first).
+struct PlotTexts {
+    Family family;
+    QSize size;
+    std::string scale;
+    std::vector<std::string> coefficients;
+};
+
+// The plot these values give, drawn by the engine from scratch at `ratio`
+// device pixels per plot pixel (1 or more), with its device pixel ratio set
+// to `ratio`. At 1 it is the bitmap itself, pixel for pixel, as 32-bit RGB;
+// at any other ratio the axes and ticks are crisp lines and the curve an
+// antialiased stroke through the function's values, in the same frame (see
+// FineImageSurface and traceCurveFinely). The drawing's own plot state is
+// private: nothing shared with the window's routines changes.
+//
+// Throws std::invalid_argument when a box's text is not a number.
+QImage drawPlotAtRatio(const PlotTexts& texts, double ratio);
+
+}  // namespace plot

@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A plot drawn again at a device pixel ratio: at 1 the bitmap itself, above
+// it crisp axes and ticks at the exact unit positions and a smooth curve of
+// even width on the function's graph.
+
+#include "crisp_axes.h"
+#include "crisp_curve.h"
+#include "fresh_plot.h"
+#include "surface/plot_at_ratio.h"
+
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using plot::Family;
+
+Q_DECLARE_METATYPE(plot::Family)
+
+namespace {
+
+struct Case {
+    const char* name;
+    Family family;
+    std::vector<int> coefficients;
+    int height;
+};
+
+const Case kCases[] = {
+    {"cubic", Family::Cubic, {1, 0, -3, 1}, 232},
+    {"line", Family::StraightLine, {2, -1}, 232},
+    {"parabola", Family::Parabola, {1, -2, -3}, 232},
+    {"hyperbola", Family::Hyperbola, {1, 1}, 232},
+    {"exponential", Family::Exponential, {2, -1}, 232},
+    {"logarithm", Family::Logarithmic, {2, 1}, 225},
+};
+
+plot::PlotTexts textsOf(const Case& c, int scale)
+{
+    plot::PlotTexts texts{c.family, QSize(232, c.height), std::to_string(scale), {}};
+    for (int k : c.coefficients)
+        texts.coefficients.push_back(std::to_string(k));
+    return texts;
+}
+
+}  // namespace
+
+class TestPlotAtRatio : public QObject {
+    Q_OBJECT
+
+private slots:
+    void crispAtRatio_data();
+    void crispAtRatio();
+    void bitmapAtRatioOne_data();
+    void bitmapAtRatioOne();
+    void scaleZeroHasAxesOnly();
+};
+
+void TestPlotAtRatio::crispAtRatio_data()
+{
+    QTest::addColumn<int>("caseIndex");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("ratio");
+    for (int i = 0; i < int(std::size(kCases)); ++i)
+        for (int scale : {20, 21, 50})
+            for (double ratio : {1.5, 2.0})
+                QTest::addRow("%s h=%d ×%g", kCases[i].name, scale, ratio) << i << scale << ratio;
+    // Scales where ticks crowd or spread, and the other common ratios.
+    QTest::addRow("parabola h=5 ×1.5") << 2 << 5 << 1.5;
+    QTest::addRow("cubic h=100 ×2") << 0 << 100 << 2.0;
+    QTest::addRow("hyperbola h=7 ×1.25") << 3 << 7 << 1.25;
+    QTest::addRow("line h=37 ×1.75") << 1 << 37 << 1.75;
+    QTest::addRow("logarithm h=13 ×3") << 5 << 13 << 3.0;
+    QTest::addRow("exponential h=33 ×1.25") << 4 << 33 << 1.25;
+}
+
+void TestPlotAtRatio::crispAtRatio()
+{
+    QFETCH(int, caseIndex);
+    QFETCH(int, scale);
+    QFETCH(double, ratio);
+    const Case& c = kCases[caseIndex];
+    const QImage image = plot::drawPlotAtRatio(textsOf(c, scale), ratio);
+
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.width(), int(std::ceil(232 * ratio - 1e-9)));
+    QCOMPARE(image.height(), int(std::ceil(c.height * ratio - 1e-9)));
+
+    const crisp::Frame frame{232, c.height, scale, ratio};
+    const auto xAxis = crisp::readAxis(image, frame, true);
+    const auto yAxis = crisp::readAxis(image, frame, false);
+    QVERIFY2(xAxis.problems.isEmpty(), qPrintable(xAxis.problems.join("; ")));
+    QVERIFY2(yAxis.problems.isEmpty(), qPrintable(yAxis.problems.join("; ")));
+    // One line width for both axes and every tick, a whole pixel or more,
+    // no wider than the ratio rounded up.
+    QCOMPARE(yAxis.width, xAxis.width);
+    QCOMPARE(xAxis.tickWidth, xAxis.width);
+    QCOMPARE(yAxis.tickWidth, xAxis.width);
+    QVERIFY(xAxis.width >= std::max(1.0, std::floor(ratio)) && xAxis.width <= std::ceil(ratio));
+    QVERIFY(xAxis.ticks > 0 && yAxis.ticks > 0);
+
+    std::vector<double> k(c.coefficients.begin(), c.coefficients.end());
+    const double firstX = c.family == Family::Logarithmic ? 1.0 : -double(frame.x0()) / scale;
+    const auto curve = crisp::readCurve(image, frame, crisp::schoolFunction(c.family, k), firstX,
+                                        double(frame.x0()) / scale);
+    QVERIFY2(curve.problems.isEmpty(), qPrintable(curve.problems.join("; ")));
+    QVERIFY(curve.redPixels > 0);
+    // An even width: the red across the stroke matches its width to a
+    // quarter of a pixel in every gentle column measured.
+    QVERIFY2(std::abs(curve.worstWidthError) <= 0.25,
+             qPrintable(QStringLiteral("%1 over %2 columns").arg(curve.worstWidthError).arg(curve.widthColumns)));
+}
+
+void TestPlotAtRatio::bitmapAtRatioOne_data()
+{
+    QTest::addColumn<int>("caseIndex");
+    QTest::addColumn<int>("scale");
+    for (int i = 0; i < int(std::size(kCases)); ++i)
+        for (int scale : {5, 20, 50})
+            QTest::addRow("%s h=%d", kCases[i].name, scale) << i << scale;
+}
+
+void TestPlotAtRatio::bitmapAtRatioOne()
+{
+    QFETCH(int, caseIndex);
+    QFETCH(int, scale);
+    const Case& c = kCases[caseIndex];
+    const plot::PlotTexts texts = textsOf(c, scale);
+    const QImage image = plot::drawPlotAtRatio(texts, 1.0);
+    QCOMPARE(image.devicePixelRatio(), 1.0);
+    QCOMPARE(image, freshPlot(c.family, texts.size, texts.scale, texts.coefficients));
+}
+
+// At scale 0 there are no units: the axes alone, no ticks, no curve.
+void TestPlotAtRatio::scaleZeroHasAxesOnly()
+{
+    const QImage image = plot::drawPlotAtRatio(textsOf(kCases[1], 0), 2.0);
+    const crisp::Frame frame{232, 232, 0, 2.0};
+    const auto xAxis = crisp::readAxis(image, frame, true);
+    const auto yAxis = crisp::readAxis(image, frame, false);
+    QVERIFY2(xAxis.problems.isEmpty() && yAxis.problems.isEmpty(),
+             qPrintable((xAxis.problems + yAxis.problems).join("; ")));
+    QCOMPARE(xAxis.ticks, 0);
+    QCOMPARE(yAxis.ticks, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY(!crisp::touchedByCurve(image.pixel(x, y)));
+}
+
+QTEST_MAIN(TestPlotAtRatio)
+#include "tst_plot_at_ratio.moc"
