@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window's plots on a screen scaled by QT_SCALE_FACTOR (CTest runs this
+// at 1, 1.5 and 2): at 1 each plot image paints its bitmap pixel for pixel;
+// at any other ratio it paints the plot drawn again at the screen's
+// resolution, with crisp axes, ticks at the exact units and a smooth curve,
+// drawn once a redraw.
+
+#include "crisp_axes.h"
+#include "crisp_curve.h"
+#include "panels.h"
+#include "spinner_arrows.h"
+#include "window_fixture.h"
+
+#include "controls/tedit.h"
+#include "controls/timage.h"
+#include "unit1_plot_menu.h"
+#include "unit1_plot_render.h"
+
+#include <QPixmap>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The ratio the screen was scaled to, as the test's environment set it.
+double screenRatio()
+{
+    bool ok = false;
+    const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok ? ratio : 1.0;
+}
+
+// What the image paints, in device pixels.
+QImage painted(controls::TImage* image)
+{
+    return image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage rendered(const PlotPanel& panel, double ratio)
+{
+    return renderPlot(panel, ratio).convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<double> coefficientsOf(const PlotPanel& panel)
+{
+    std::vector<double> values;
+    for (const controls::TEdit* box : panel.coefficientBoxes)
+        values.push_back(box->text().toDouble());
+    return values;
+}
+
+}  // namespace
+
+class TestCrispWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void plotAtScreenRatio_data();
+    void plotAtScreenRatio();
+    void drawnOncePerRedraw();
+};
+
+void TestCrispWindow::initTestCase()
+{
+    QVERIFY(showForm1());
+    QCOMPARE(Form1->devicePixelRatioF(), screenRatio());
+}
+
+void TestCrispWindow::plotAtScreenRatio_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<int>("steps");  // clicks on the scale spinner's upper arrow first
+    for (int panel = 0; panel < 6; ++panel) {
+        QTest::addRow("panel %d at start", panel) << panel << 0;
+        QTest::addRow("panel %d one scale up", panel) << panel << 1;
+    }
+}
+
+void TestCrispWindow::plotAtScreenRatio()
+{
+    QFETCH(int, panel);
+    QFETCH(int, steps);
+    const PlotPanel plot = plotPanels(*Form1)[std::size_t(panel)];
+    const PanelControls controls = panelsOf(*Form1)[std::size_t(panel)];
+    for (int i = 0; i < steps; ++i)
+        clickArrow(controls.spinners.back(), controls::TUpDown::btNext);
+    const double ratio = screenRatio();
+    const QImage shown = painted(plot.image);
+
+    if (ratio == 1.0) {
+        QCOMPARE(shown, plot.image->bitmap());
+        QCOMPARE(shown, freshRedraw(controls));
+        return;
+    }
+    // The engine's picture at the screen's ratio, not the bitmap magnified.
+    QCOMPARE(shown.size(), rendered(plot, ratio).size());
+    QCOMPARE(shown, rendered(plot, ratio));
+
+    const int scale = plot.scaleBox->text().toInt();
+    const crisp::Frame frame{plot.image->width(), plot.image->height(), scale, ratio};
+    const auto xAxis = crisp::readAxis(shown, frame, true);
+    const auto yAxis = crisp::readAxis(shown, frame, false);
+    QVERIFY2(xAxis.problems.isEmpty(), qPrintable(xAxis.problems.join("; ")));
+    QVERIFY2(yAxis.problems.isEmpty(), qPrintable(yAxis.problems.join("; ")));
+    QCOMPARE(yAxis.width, xAxis.width);
+    QCOMPARE(xAxis.tickWidth, xAxis.width);
+
+    const double firstX = plot.family == plot::Family::Logarithmic ? 1.0 : -double(frame.x0()) / scale;
+    const auto curve = crisp::readCurve(shown, frame, crisp::schoolFunction(plot.family, coefficientsOf(plot)),
+                                        firstX, double(frame.x0()) / scale);
+    QVERIFY2(curve.problems.isEmpty(), qPrintable(curve.problems.join("; ")));
+    QVERIFY(curve.redPixels > 0);
+    QVERIFY2(std::abs(curve.worstWidthError) <= 0.25, qPrintable(QString::number(curve.worstWidthError)));
+}
+
+// The picture at the screen's ratio is drawn when a redraw has changed the
+// bitmap, not on every paint; at a ratio of 1 it is never drawn.
+void TestCrispWindow::drawnOncePerRedraw()
+{
+    const PlotPanel plot = plotPanels(*Form1)[2];
+    const PanelControls controls = panelsOf(*Form1)[2];
+    auto calls = std::make_shared<int>(0);
+    plot.image->setHiResSource([plot, calls](qreal ratio) {
+        ++*calls;
+        return renderPlot(plot, ratio);
+    });
+    const bool scaled = screenRatio() != 1.0;
+
+    const QImage before = painted(plot.image);
+    painted(plot.image);
+    plot.image->repaint();
+    QCOMPARE(*calls, scaled ? 1 : 0);
+
+    clickArrow(controls.spinners.front(), controls::TUpDown::btNext);
+    const QImage after = painted(plot.image);
+    painted(plot.image);
+    QCOMPARE(*calls, scaled ? 2 : 0);
+    QVERIFY(after != before);
+    QCOMPARE(after, scaled ? rendered(plot, screenRatio()) : plot.image->bitmap());
+}
+
+int main(int argc, char** argv)
+{
+    controls::TApplication application(argc, argv);
+    TestCrispWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_crisp_window.moc"
