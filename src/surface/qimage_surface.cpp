@@ -10,41 +10,16 @@
 
 namespace plot {
 
-namespace {
-
-// Whether a colour survives 5-6-5 storage: Qt widens a 16-bit pixel by
-// repeating each channel's top bits, so a channel fits when that gives it
-// back.
-bool fitsSixteenBits(QRgb rgb)
-{
-    const auto survives = [](int channel, int bits) {
-        const int kept = channel >> (8 - bits);
-        return ((kept << (8 - bits)) | (kept >> (2 * bits - 8))) == channel;
-    };
-    return survives(qRed(rgb), 5) && survives(qGreen(rgb), 6) && survives(qBlue(rgb), 5);
-}
-
-}  // namespace
-
 QImageSurface::QImageSurface(QSize size)
-    : image_(size, QImage::Format_RGB16), penRgb_(toQRgb(kBlack)), brushRgb_(toQRgb(kWhite))
+    : image_(size, QImage::Format_RGB32), penRgb_(toQRgb(kBlack)), brushRgb_(toQRgb(kWhite))
 {
-    image_.fill(QColor(brushRgb_));
+    image_.fill(brushRgb_);
     beginPainting();
 }
 
 QImageSurface::~QImageSurface()
 {
     painter_.end();
-}
-
-void QImageSurface::useColor(QRgb rgb)
-{
-    if (image_.format() != QImage::Format_RGB16 || fitsSixteenBits(rgb))
-        return;
-    painter_.end();
-    image_ = image_.convertToFormat(QImage::Format_RGB32);
-    beginPainting();
 }
 
 void QImageSurface::beginPainting()
@@ -62,19 +37,17 @@ void QImageSurface::setPainterPen()
 void QImageSurface::setBrushColor(Color color)
 {
     brushRgb_ = toQRgb(color);
-    useColor(brushRgb_);
 }
 
 void QImageSurface::clear()
 {
-    image_.fill(QColor(brushRgb_));
+    image_.fill(brushRgb_);
     changed();
 }
 
 void QImageSurface::setPenColor(Color color)
 {
     penRgb_ = toQRgb(color);
-    useColor(penRgb_);
     setPainterPen();
 }
 
@@ -109,16 +82,9 @@ void QImageSurface::changed()
 
 void QImageSurface::drawThinLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
 {
-    const auto walk = [&](auto pixel) {
-        using Pixel = decltype(pixel);
-        forEachThinLinePixel(x0, y0, x1, y1, image_.width(), image_.height(), [this, pixel](int x, int y) {
-            reinterpret_cast<Pixel*>(image_.scanLine(y))[x] = pixel;
-        });
-    };
-    if (image_.format() == QImage::Format_RGB16)
-        walk(quint16((qRed(penRgb_) >> 3) << 11 | (qGreen(penRgb_) >> 2) << 5 | qBlue(penRgb_) >> 3));
-    else
-        walk(penRgb_);
+    forEachThinLinePixel(x0, y0, x1, y1, image_.width(), image_.height(), [this](int x, int y) {
+        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = penRgb_;
+    });
 }
 
 // QPainter rasterises in fixed point and misbehaves far outside the device,

@@ -17,10 +17,10 @@ namespace plot {
 // A drawing surface on an opaque RGB bitmap of fixed size. A fresh surface is
 // white, with a black pen of width 1 and a white brush.
 //
-// The bitmap holds 16 bits a pixel while every colour used fits them exactly
-// (black, white and pure red do: a plot takes half the memory), and is
-// widened to 32 bits, pixels unchanged, the moment a colour that does not
-// fit is chosen. Either way a pixel reads back as the colour drawn.
+// The bitmap is 32-bit RGB, the format a screen's backing store holds, so
+// painting it on a window is a plain copy (a 16-bit bitmap took half the
+// memory but was converted on every paint, which cost several times the
+// drawing); every colour reads back exactly as drawn.
 //
 // Width-1 lines are rasterised here so that the end-pixel rule holds in every
 // direction; width-2 lines go through QPainter (aliased, square caps) after
@@ -49,7 +49,6 @@ public:
     void lineTo(std::int32_t x, std::int32_t y) override;
 
 private:
-    void useColor(QRgb rgb);
     void beginPainting();
     void setPainterPen();
     void drawThinLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);

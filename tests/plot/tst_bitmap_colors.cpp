@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The bitmap surface's colours: what a fresh surface holds, the byte order of
-// a colour, and that every colour reads back as drawn at whatever depth the
-// bitmap keeps.
+// a colour, that every colour reads back as drawn, and the bitmap's format.
 #include "surface/qimage_surface.h"
 #include "surface_drawing.h"
 
+#include <QBackingStore>
+#include <QWidget>
 #include <QtTest>
 
 using namespace surface_test;
@@ -24,6 +25,30 @@ private slots:
         QCOMPARE(surface.image().pixel(0, 0), kBlackPixel);
     }
 
+    // The format a screen's backing store holds for an opaque window, so a
+    // paint copies the bitmap rather than converting it.
+    void bitmapIsInTheScreensFormat()
+    {
+        plot::QImageSurface surface(QSize(8, 8));
+        QWidget window;
+        window.resize(8, 8);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QBackingStore& store = *window.backingStore();
+        store.beginPaint(QRegion(0, 0, 8, 8));
+        QPaintDevice* device = store.paintDevice();
+        const QImage::Format screen = device->devType() == QInternal::Image ? static_cast<QImage*>(device)->format()
+                                      : device->devType() == QInternal::Pixmap
+                                          ? static_cast<QPixmap*>(device)->toImage().format()
+                                          : QImage::Format_Invalid;
+        store.endPaint();
+        QCOMPARE(surface.image().format(), screen);
+        surface.setPenColor(plot::kRed);
+        drawLine(surface, 1, QLine(0, 0, 5, 0));
+        drawLine(surface, 2, QLine(0, 4, 5, 4));
+        QCOMPARE(surface.image().format(), QImage::Format_RGB32);
+    }
+
     void colorsAreBlueGreenRed()
     {
         plot::QImageSurface surface(QSize(8, 8));
@@ -39,34 +64,30 @@ private slots:
     {
         QTest::addColumn<plot::Color>("color");
         QTest::addColumn<QRgb>("pixel");
-        QTest::addColumn<int>("depth");  // bits a pixel the bitmap needs for it
-        QTest::newRow("black") << plot::kBlack << kBlackPixel << 16;
-        QTest::newRow("white") << plot::kWhite << kWhitePixel << 16;
-        QTest::newRow("red") << plot::kRed << kRedPixel << 16;
-        QTest::newRow("blue, five bits") << plot::Color(0xFF0000) << qRgb(0, 0, 255) << 16;
-        QTest::newRow("green, six bits") << plot::Color(0x00FF00) << qRgb(0, 255, 0) << 16;
-        QTest::newRow("grey") << plot::Color(0x808080) << qRgb(128, 128, 128) << 32;
-        QTest::newRow("red one step off") << plot::Color(0x0000FE) << qRgb(254, 0, 0) << 32;
+        QTest::newRow("black") << plot::kBlack << kBlackPixel;
+        QTest::newRow("white") << plot::kWhite << kWhitePixel;
+        QTest::newRow("red") << plot::kRed << kRedPixel;
+        QTest::newRow("blue, five bits") << plot::Color(0xFF0000) << qRgb(0, 0, 255);
+        QTest::newRow("green, six bits") << plot::Color(0x00FF00) << qRgb(0, 255, 0);
+        QTest::newRow("grey") << plot::Color(0x808080) << qRgb(128, 128, 128);
+        QTest::newRow("red one step off") << plot::Color(0x0000FE) << qRgb(254, 0, 0);
         QTest::newRow("green on a six-bit step, between five-bit ones") << plot::Color(0x000400)
-                                                                        << qRgb(0, 4, 0) << 16;
-        QTest::newRow("green between six-bit steps") << plot::Color(0x000600) << qRgb(0, 6, 0) << 32;
+                                                                        << qRgb(0, 4, 0);
+        QTest::newRow("green between six-bit steps") << plot::Color(0x000600) << qRgb(0, 6, 0);
     }
 
-    // The plots' three colours keep the bitmap at 16 bits a pixel; another
-    // colour widens it, and what was drawn before stays as it was, in either
-    // width of pen.
+    // Exact in either width of pen, including colours that 16 bits a pixel
+    // would round; what was drawn before in another colour stays as it was.
     void everyColorReadsBackAsDrawn()
     {
         QFETCH(plot::Color, color);
         QFETCH(QRgb, pixel);
-        QFETCH(int, depth);
         plot::QImageSurface surface(QSize(40, 40));
         surface.setPenColor(plot::kRed);
         drawLine(surface, 2, QLine(0, 30, 39, 30));
         surface.setPenColor(color);
         drawLine(surface, 1, QLine(0, 5, 39, 5));
         drawLine(surface, 2, QLine(0, 15, 39, 15));
-        QCOMPARE(surface.image().depth(), depth);
         QCOMPARE(surface.image().pixel(20, 5), pixel);
         QCOMPARE(surface.image().pixel(20, 15), pixel);
         QCOMPARE(surface.image().pixel(20, 30), kRedPixel);
