@@ -8,10 +8,13 @@
 #include "crisp_axes.h"
 #include "crisp_curve.h"
 #include "fresh_plot.h"
+#include "surface/fine_image_surface.h"
 #include "surface/plot_at_ratio.h"
 
 #include <QTest>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,7 @@ const Case kCases[] = {
     {"hyperbola", Family::Hyperbola, {1, 1}, 232},
     {"exponential", Family::Exponential, {2, -1}, 232},
     {"logarithm", Family::Logarithmic, {2, 1}, 225},
+    {"steep exponential", Family::Exponential, {10, 0}, 232},
 };
 
 plot::PlotTexts textsOf(const Case& c, int scale)
@@ -56,6 +60,7 @@ private slots:
     void bitmapAtRatioOne_data();
     void bitmapAtRatioOne();
     void scaleZeroHasAxesOnly();
+    void farAwayEndsAreClipped();
 };
 
 void TestPlotAtRatio::crispAtRatio_data()
@@ -63,7 +68,7 @@ void TestPlotAtRatio::crispAtRatio_data()
     QTest::addColumn<int>("caseIndex");
     QTest::addColumn<int>("scale");
     QTest::addColumn<double>("ratio");
-    for (int i = 0; i < int(std::size(kCases)); ++i)
+    for (int i = 0; i < 6; ++i)
         for (int scale : {20, 21, 50})
             for (double ratio : {1.5, 2.0})
                 QTest::addRow("%s h=%d ×%g", kCases[i].name, scale, ratio) << i << scale << ratio;
@@ -74,6 +79,8 @@ void TestPlotAtRatio::crispAtRatio_data()
     QTest::addRow("line h=37 ×1.75") << 1 << 37 << 1.75;
     QTest::addRow("logarithm h=13 ×3") << 5 << 13 << 3.0;
     QTest::addRow("exponential h=33 ×1.25") << 4 << 33 << 1.25;
+    // Vertices far beyond the picture: 10^23 units up at scale 5.
+    QTest::addRow("steep exponential h=5 ×2") << 6 << 5 << 2.0;
 }
 
 void TestPlotAtRatio::crispAtRatio()
@@ -147,6 +154,36 @@ void TestPlotAtRatio::scaleZeroHasAxesOnly()
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             QVERIFY(!crisp::touchedByCurve(image.pixel(x, y)));
+}
+
+// Lines whose ends lie anywhere in the 32-bit range, or beyond it for the
+// fine ones, draw the part that crosses the picture and nothing else.
+void TestPlotAtRatio::farAwayEndsAreClipped()
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    plot::FineImageSurface surface(QSize(10, 10), 2.0);
+    surface.setPenWidth(1);
+    surface.moveTo(kMin, 4);
+    surface.lineTo(kMax, 4);  // plot row 4: device rows 8 and 9, every column
+    surface.setPenColor(plot::kRed);
+    surface.setPenWidth(2);
+    surface.moveToFine(5, -1e300);
+    surface.lineToFine(5, std::numeric_limits<double>::infinity());  // a column down the middle
+    surface.moveToFine(std::numeric_limits<double>::quiet_NaN(), 0);
+    surface.lineToFine(-1e20, -1e20);  // nowhere near
+    const QImage image = surface.image();
+    QCOMPARE(image.size(), QSize(20, 20));
+    for (int x = 0; x < 20; ++x) {
+        const bool inColumn = x >= 8 && x < 12;
+        const QRgb column = inColumn ? qRgb(255, 0, 0) : qRgb(255, 255, 255);
+        QCOMPARE(image.pixel(x, 0), column);
+        QCOMPARE(image.pixel(x, 7), column);
+        QCOMPARE(image.pixel(x, 8), inColumn ? column : qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(x, 9), inColumn ? column : qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(x, 10), column);
+        QCOMPARE(image.pixel(x, 19), column);
+    }
 }
 
 QTEST_MAIN(TestPlotAtRatio)
