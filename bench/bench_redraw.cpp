@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One panel redraw (frame, then curve) on the real bitmap, per family at
-// scales 5 and 20, against one clear of the same bitmap. Prints the worst
-// redraw as a multiple of the clear.
+// scales 5 and 20, and the slowest of them. What a redraw is worth against
+// the rest of a click (events, layout, paint, the screen) is what
+// bench/click_cost.sh measures, in instructions against a bare Qt label.
 #include "plot/axes.h"
 #include "plot/curve.h"
 #include "start_plots.h"
@@ -37,17 +38,8 @@ void redraw(benchmark::State& state, Family family, int scale)
     }
 }
 
-void clear(benchmark::State& state)
-{
-    plot::QImageSurface surface(startPlot(plot::Family::Cubic).place.size());
-    for (auto _ : state) {
-        surface.clear();
-        benchmark::DoNotOptimize(surface.image().constBits());
-    }
-}
-
-// Keeps each run's time per iteration so main can relate them.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Keeps each run's time per iteration so main can name the slowest.
+class TimeReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -64,28 +56,24 @@ public:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("clear", clear);
     for (const auto& panel : plot::kFunctionPanels)
         for (int scale : {5, kStartScale})
             benchmark::RegisterBenchmark(
                 ("redraw/" + std::string(panel.name) + "/scale " + std::to_string(scale)).c_str(),
                 [family = panel.family, scale](benchmark::State& s) { redraw(s, family, scale); });
 
-    RatioReporter reporter;
+    TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto clearTime = reporter.times.find("clear");
-    if (clearTime == reporter.times.end() || reporter.times.size() < 2)
-        return 0;  // filtered out: nothing to relate
     std::string worstName;
     double worst = 0;
     for (const auto& [name, time] : reporter.times)
-        if (name != "clear" && time > worst) {
+        if (time > worst) {
             worst = time;
             worstName = name;
         }
-    std::cout << "\nworst redraw: " << worstName << ", " << worst / clearTime->second
-              << " clears (goal: at most 40)\n";
+    if (!worstName.empty())
+        std::cout << "\nslowest redraw: " << worstName << ", " << worst << " ns\n";
     return 0;
 }

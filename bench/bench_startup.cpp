@@ -5,15 +5,19 @@
 // same window with one line of text (the goal's yardstick: any window with
 // words pays for the font set-up), all on a private Xvfb: from launch until
 // the window is on the screen with its content painted (all six plots for
-// the program). Peak resident memory is read a moment later, so work that a
-// program puts off until its window is up still counts. Runs rotate between
-// the three; medians are reported.
+// the program). At that moment the CPU time the process has used is read
+// (the sum over its threads, in nanoseconds from the scheduler): unlike the
+// elapsed time it does not follow how busy the machine is. Peak resident
+// memory is read a moment later, so work that a program puts off until its
+// window is up still counts. Runs rotate between the three; medians are
+// reported.
 //
 //   bench_startup <program> <bare window> [runs]
 #include "start_plots.h"
 #include "x_display.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -21,6 +25,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -32,6 +37,7 @@ constexpr unsigned long kSettleMs = 500;
 
 struct Sample {
     double milliseconds = 0;
+    double cpuMilliseconds = 0;
     double peakKiB = 0;
 };
 
@@ -67,6 +73,19 @@ bool whiteShown(const XDisplay& x, QPoint origin)
     return !centre.isNull() && centre.pixel(0, 0) == qRgb(255, 255, 255);
 }
 
+// The CPU time of every thread the process has, from /proc/<pid>/task/*/schedstat.
+double cpuMilliseconds(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    double nanoseconds = 0;
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+        if (schedstat.open(QIODevice::ReadOnly))
+            nanoseconds += schedstat.readAll().split(' ').first().toDouble();
+    }
+    return nanoseconds / 1e6;
+}
+
 double peakResidentKiB(qint64 pid)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -95,8 +114,9 @@ bool runOnce(const XDisplay& x, Subject& subject, const QProcessEnvironment& env
         QThread::usleep(200);
     }
     const double elapsed = clock.nsecsElapsed() / 1e6;
+    const double cpu = cpuMilliseconds(process.processId());
     QThread::msleep(kSettleMs);
-    subject.samples.push_back({elapsed, peakResidentKiB(process.processId())});
+    subject.samples.push_back({elapsed, cpu, peakResidentKiB(process.processId())});
     x.requestClose(window);
     return process.waitForFinished(10000) && process.exitCode() == 0;
 }
@@ -162,20 +182,25 @@ int main(int argc, char** argv)
             }
         }
 
-    const double programTime = median(field(program.samples, &Sample::milliseconds));
-    const double bareTime = median(field(bare.samples, &Sample::milliseconds));
-    const double textTime = median(field(text.samples, &Sample::milliseconds));
-    const double programPeak = median(field(program.samples, &Sample::peakKiB));
-    const double barePeak = median(field(bare.samples, &Sample::peakKiB));
-    const double textPeak = median(field(text.samples, &Sample::peakKiB));
-    std::printf("runs each:           %d (order rotating, after one warm-up)\n", runs);
-    std::printf("start-up, median:    krivogram %.1f ms, bare window %.1f ms, with a line of text %.1f ms\n",
-                programTime, bareTime, textTime);
-    std::printf("                     ratio to the window with text %.3f (goal: at most 1.15), to bare %.3f\n",
-                programTime / textTime, programTime / bareTime);
+    const auto medians = [&](double Sample::*member) {
+        return std::array{median(field(program.samples, member)), median(field(bare.samples, member)),
+                          median(field(text.samples, member))};
+    };
+    const auto cpu = medians(&Sample::cpuMilliseconds);
+    const auto time = medians(&Sample::milliseconds);
+    const auto peak = medians(&Sample::peakKiB);
+    std::printf("runs each: %d (order rotating, after one warm-up)\n", runs);
+    std::printf("CPU time to the first frame, median: krivogram %.1f ms, bare window %.1f ms, "
+                "with a line of text %.1f ms\n", cpu[0], cpu[1], cpu[2]);
+    std::printf("  ratio to the window with text %.3f (goal: at most 1.10), to bare %.3f\n",
+                cpu[0] / cpu[2], cpu[0] / cpu[1]);
     std::printf("peak memory, median: krivogram %.0f KiB, bare window %.0f KiB, with a line of text %.0f KiB\n",
-                programPeak, barePeak, textPeak);
-    std::printf("                     ratio to the window with text %.3f (goal: at most 1.15), to bare %.3f\n",
-                programPeak / textPeak, programPeak / barePeak);
+                peak[0], peak[1], peak[2]);
+    std::printf("  ratio to the window with text %.3f (goal: at most 1.12), to bare %.3f\n",
+                peak[0] / peak[2], peak[0] / peak[1]);
+    std::printf("elapsed to the first frame, median: krivogram %.1f ms, bare window %.1f ms, "
+                "with a line of text %.1f ms\n", time[0], time[1], time[2]);
+    std::printf("  ratio to the window with text %.3f, to bare %.3f (follows the machine's load)\n",
+                time[0] / time[2], time[0] / time[1]);
     return 0;
 }
