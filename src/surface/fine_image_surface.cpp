@@ -6,9 +6,6 @@
 #include "surface/clip.h"
 #include "surface/rgb.h"
 
-#include <QPainter>
-#include <QPainterPathStroker>
-#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -50,9 +47,11 @@ FineImageSurface::FineImageSurface(QSize plotSize, double ratio)
       image_(deviceExtent(plotSize.width(), ratio), deviceExtent(plotSize.height(), ratio),
              QImage::Format_RGB32),
       penRgb_(toQRgb(kBlack)),
-      brushRgb_(toQRgb(kWhite))
+      brushRgb_(toQRgb(kWhite)),
+      pending_(image_.size())
 {
     image_.fill(QColor(brushRgb_));
+    image_.setDevicePixelRatio(ratio);
 }
 
 int FineImageSurface::lineWidth(double ratio)
@@ -63,17 +62,14 @@ int FineImageSurface::lineWidth(double ratio)
 QImage FineImageSurface::image()
 {
     strokePending();
-    QImage picture = image_;
-    picture.setDevicePixelRatio(ratio_);
-    return picture;
+    return image_;
 }
 
 void FineImageSurface::setBrushColor(Color color) { brushRgb_ = toQRgb(color); }
 
 void FineImageSurface::clear()
 {
-    pending_.clear();
-    pendingOpen_ = false;
+    strokePending();
     image_.fill(QColor(brushRgb_));
 }
 
@@ -102,61 +98,33 @@ void FineImageSurface::lineTo(std::int32_t x, std::int32_t y)
     pen_ = QPointF(x, y);
 }
 
-void FineImageSurface::moveToFine(double x, double y)
-{
-    pen_ = QPointF(x, y);
-    pendingOpen_ = false;
-}
+void FineImageSurface::moveToFine(double x, double y) { pen_ = QPointF(x, y); }
 
 QPointF FineImageSurface::toDevice(double x, double y) const
 {
     return QPointF(tame(x * ratio_), tame(y * ratio_));
 }
 
-// QPainter rasterises in fixed point and misbehaves far outside the device,
-// so each line is cut to a rectangle a stroke's width beyond the picture
-// first; a cut end starts a new piece of the path, which lies outside,
-// where its cap cannot show.
+// Each line is cut to a rectangle a stroke's width beyond the picture
+// first, so far-away ends cost nothing; the cut ends lie outside, where
+// their round caps cannot show.
 void FineImageSurface::lineToFine(double x, double y)
 {
     const QLineF line(toDevice(pen_.x(), pen_.y()), toDevice(x, y));
     pen_ = QPointF(x, y);
     const double margin = 2.0 * penWidth_ * ratio_ + 2.0;
     const QRectF bounds = QRectF(image_.rect()).adjusted(-margin, -margin, margin, margin);
-    const auto clipped = clipLine(line, bounds);
-    if (!clipped) {
-        pendingOpen_ = false;
-        return;
-    }
-    if (!pendingOpen_ || clipped->p1() != line.p1())
-        pending_.moveTo(clipped->p1());
-    pending_.lineTo(clipped->p2());
-    pendingOpen_ = clipped->p2() == line.p2();
+    if (const auto clipped = clipLine(line, bounds))
+        pending_.add(*clipped, penWidth_ * ratio_ / 2);
 }
 
-void FineImageSurface::strokePending()
-{
-    if (pending_.isEmpty())
-        return;
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    // The stroke's outline is made whole before it is filled: Qt fills the
-    // overlapping pieces of a stroke's joins one over another, which
-    // thickens the antialiased edge wherever the curve bends.
-    QPainterPathStroker stroker;
-    stroker.setWidth(penWidth_ * ratio_);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    painter.fillPath(stroker.createStroke(pending_).simplified(), QColor(penRgb_));
-    pending_.clear();
-    pendingOpen_ = false;
-}
+void FineImageSurface::strokePending() { pending_.paint(image_, penRgb_); }
 
 // The bitmap's width-1 line covers its start pixel and every pixel up to,
 // but not including, its end pixel; here it covers the device pixels of
 // those plot pixels along it and a band of lineWidth() device pixels across.
-// A slanted line, which the axes never draw, is an antialiased stroke
-// between the centres of its first and last pixels.
+// A slanted line, which the axes never draw, is an antialiased line one
+// plot pixel wide between the centres of its first and last pixels.
 void FineImageSurface::drawCrispLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
 {
     if (x0 == x1 && y0 == y1)
@@ -182,19 +150,17 @@ void FineImageSurface::drawCrispLine(std::int32_t x0, std::int32_t y0, std::int3
         const QLineF slanted(toDevice(x0 + half.x(), y0 + half.y()), toDevice(x1 + half.x(), y1 + half.y()));
         const auto clipped = clipLine(slanted, QRectF(image_.rect()).adjusted(-2 * ratio_, -2 * ratio_,
                                                                                2 * ratio_, 2 * ratio_));
-        if (!clipped)
-            return;
-        QPainter painter(&image_);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(QColor(penRgb_), ratio_, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(*clipped);
+        if (clipped) {
+            pending_.add(*clipped, ratio_ / 2);
+            strokePending();
+        }
         return;
     }
+    // Filled here rather than by a painter: beginning one costs more than
+    // the few hundred pixels of a tick.
     const QRect inside = band.intersected(QRectF(image_.rect())).toRect();
-    if (inside.isEmpty())
-        return;
-    QPainter painter(&image_);
-    painter.fillRect(inside, QColor(penRgb_));
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + inside.left(), inside.width(), penRgb_);
 }
 
 }  // namespace plot

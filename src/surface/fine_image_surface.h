@@ -4,9 +4,9 @@
 #pragma once
 
 #include "plot/fine_curve.h"
+#include "surface/stroke_coverage.h"
 
 #include <QImage>
-#include <QPainterPath>
 #include <QPointF>
 #include <QRgb>
 #include <QSize>
@@ -22,8 +22,8 @@ namespace plot {
 // lineWidth(ratio) whole device pixels centred within half a device pixel of
 // the plot pixel's centre, the same band for every line. Width-2 lines and
 // fine lines (the curve) are antialiased strokes 2·ratio device pixels
-// wide; consecutive lines are stroked as one path with round joins, so a
-// curve keeps one width and one shade along its length.
+// wide with round ends, gathered and painted as one line (StrokeCoverage),
+// so a curve keeps one width and one shade along its length.
 class FineImageSurface final : public FineSurface {
 public:
     FineImageSurface(QSize plotSize, double ratio);
@@ -56,8 +56,7 @@ private:
     QRgb brushRgb_;
     int penWidth_ = 1;
     QPointF pen_;            // the current position, plot pixels
-    QPainterPath pending_;   // fine lines not yet stroked, device pixels
-    bool pendingOpen_ = false;  // the pending path ends at the current position
+    StrokeCoverage pending_;  // wide lines not yet painted
 };
 
 }  // namespace plot
