@@ -55,7 +55,7 @@ PictureFileDialog::PictureFileDialog(QWidget* parent, const QString& title, cons
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilters({pngFilter(), svgFilter()});
+    setNameFilters({pngFilter(), png2xFilter(), png4xFilter(), svgFilter(), svgGridFilter()});
     // The dialog's file list asks it from a thread of its own too, which
     // may outlive the dialog's members: it lives as long as the program,
     // and is never destroyed, as its icons must not outlive Qt.
@@ -70,7 +70,16 @@ PictureFileDialog::PictureFileDialog(QWidget* parent, const QString& title, cons
 
 PictureFormat PictureFileDialog::chosenFormat() const
 {
-    return selectedNameFilter() == svgFilter() ? PictureFormat::Svg : PictureFormat::Png;
+    const QString filter = selectedNameFilter();
+    if (filter == svgFilter())
+        return PictureFormat::Svg;
+    if (filter == svgGridFilter())
+        return PictureFormat::SvgWithGrid;
+    if (filter == png2xFilter())
+        return PictureFormat::Png2x;
+    if (filter == png4xFilter())
+        return PictureFormat::Png4x;
+    return PictureFormat::Png;
 }
 
 void PictureFileDialog::accept()

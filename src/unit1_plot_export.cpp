@@ -6,20 +6,19 @@
 #include "controls/tedit.h"
 #include "controls/timage.h"
 #include "plot/number_text.h"
-#include "surface/svg_surface.h"
-#include "unit1_print_job.h"
-#include "unit1_print_layout.h"
+#include "surface/plot_at_ratio.h"
+#include "unit1_key_points.h"
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPrinter>
-#include <QSvgRenderer>
+#include <QLibrary>
 
 #include <algorithm>
+#include <string>
 #include <stdexcept>
 
 PlotValues readPlotValues(const PlotPanel& panel)
@@ -31,31 +30,63 @@ PlotValues readPlotValues(const PlotPanel& panel)
     return values;
 }
 
-QByteArray svgOfImage(const controls::TImage& image, const QString& title)
-{
-    plot::SvgSurface svg(image.size(), title, QStringLiteral("Кривограм"));
-    if (!image.replayDrawing(svg))
-        throw std::runtime_error("the plot's drawing is not kept, so it has no vector copy");
-    return svg.finish();
-}
-
 PlotPicture takePlotPicture(const PlotPanel& panel)
 {
     if (!panel.image->hasBitmap())
         throw std::runtime_error("the plot has not been drawn yet");
-    PlotPicture picture{readPlotValues(panel), panel.image->bitmap(), {}};
-    picture.svg = svgOfImage(*panel.image, captionText(picture.values));
-    return picture;
+    return {readPlotValues(panel), panel.image->bitmap()};
 }
 
 PictureFormat formatOfPath(const QString& path, PictureFormat chosen)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool chosenSvg = chosen == PictureFormat::Svg || chosen == PictureFormat::SvgWithGrid;
     if (suffix == QLatin1String("svg"))
-        return PictureFormat::Svg;
+        return chosenSvg ? chosen : PictureFormat::Svg;
     if (suffix == QLatin1String("png"))
-        return PictureFormat::Png;
+        return chosenSvg ? PictureFormat::Png : chosen;
     return chosen;
+}
+
+plotexport::Worksheet worksheetOf(const PlotValues& values, bool grid)
+{
+    return {values.family, values.size, values.scale, values.coefficients, formulaText(values), grid};
+}
+
+QStringList& plotExportFolders()
+{
+    static QStringList folders = [] {
+        const QString program = QCoreApplication::applicationDirPath();
+        QStringList list{QDir(program).filePath(QStringLiteral(KRIVOGRAM_EXPORT_MODULE_FROM_PROGRAM)), program};
+#ifdef KRIVOGRAM_EXPORT_MODULE_BUILD_DIR
+        list << QStringLiteral(KRIVOGRAM_EXPORT_MODULE_BUILD_DIR);
+#endif
+        return list;
+    }();
+    return folders;
+}
+
+const plotexport::PlotExport& plotExport()
+{
+    static const plotexport::PlotExport* loaded = nullptr;
+    if (loaded)
+        return *loaded;
+    QStringList tried;
+    for (const QString& folder : plotExportFolders()) {
+        const QString path = QDir(folder).filePath(QStringLiteral("krivogram-export.so"));
+        if (!QFileInfo::exists(path))
+            continue;
+        // Kept loaded for the rest of the run: the module's object lives in it.
+        QLibrary library(path);
+        const auto entry = reinterpret_cast<KrivogramPlotExportEntry>(library.resolve(kPlotExportEntry));
+        if (entry && (loaded = entry()))
+            return *loaded;
+        tried << library.errorString();
+    }
+    if (tried.isEmpty())
+        tried << QStringLiteral("файла krivogram-export.so нет ни в одной из папок: ")
+                     + plotExportFolders().join(QStringLiteral(", "));
+    throw std::runtime_error(("Модуль сохранения и печати не загружен: " + tried.join(QStringLiteral("; "))).toStdString());
 }
 
 QString pictureFileName(const QString& typed, PictureFormat chosen)
@@ -63,25 +94,33 @@ QString pictureFileName(const QString& typed, PictureFormat chosen)
     for (const QLatin1String offered : {QLatin1String(".png"), QLatin1String(".svg")})
         if (typed.endsWith(offered, Qt::CaseInsensitive))
             return typed;
-    const QLatin1String suffix(chosen == PictureFormat::Svg ? "svg" : "png");
+    const bool svg = chosen == PictureFormat::Svg || chosen == PictureFormat::SvgWithGrid;
+    const QLatin1String suffix(svg ? "svg" : "png");
     return typed.endsWith(QLatin1Char('.')) ? typed + suffix : typed + QLatin1Char('.') + suffix;
 }
 
-namespace {
-
 QByteArray encodedPicture(const PlotPicture& picture, PictureFormat format)
 {
-    if (format == PictureFormat::Svg)
-        return picture.svg;
+    if (format == PictureFormat::Svg || format == PictureFormat::SvgWithGrid)
+        return plotExport().worksheetSvg(worksheetOf(picture.values, format == PictureFormat::SvgWithGrid));
+    QImage image = picture.bitmap;
+    if (format != PictureFormat::Png) {
+        const PlotValues& v = picture.values;
+        plot::PlotTexts texts{v.family, v.size, std::to_string(v.scale), {}};
+        for (const int value : v.coefficients)
+            texts.coefficients.push_back(std::to_string(value));
+        if (picture.marked)
+            texts.marks = keyPointsOf(v);
+        image = plot::drawPlotAtRatio(texts, format == PictureFormat::Png2x ? 2 : 4);
+        image.setDevicePixelRatio(1);
+    }
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.bitmap.save(&buffer, "PNG"))
+    if (!image.save(&buffer, "PNG"))
         throw std::runtime_error("the bitmap could not be encoded as PNG");
     return png;
 }
-
-}  // namespace
 
 std::optional<SaveFailure> savePlotPicture(const PlotPicture& picture, const QString& path, PictureFormat format)
 {
@@ -97,28 +136,7 @@ void copyPlotPicture(const PlotPicture& picture)
     QGuiApplication::clipboard()->setImage(picture.bitmap);
 }
 
-std::optional<FileFailure> printPlotPicture(const PlotPicture& picture, QPrinter& printer)
+std::optional<FileFailure> printPlotPicture(const PlotPicture& picture, QPrinter& printer, bool grid)
 {
-    QSvgRenderer renderer(picture.svg);
-    if (!renderer.isValid())
-        throw std::runtime_error("the plot's SVG document could not be read back");
-    const QString caption = captionText(picture.values);
-    printer.setDocName(caption);
-    return printDocument(printer, [&](QPainter& painter, QPrinter& device) {
-        const double dotsPerMillimetre = device.resolution() / 25.4;
-        const QSizeF plot = QSizeF(picture.bitmap.size()) * (kPrintedMillimetresPerPixel * dotsPerMillimetre);
-        QFont font = QGuiApplication::font();
-        font.setPointSizeF(14);
-        // The painter's origin is the printable area's corner; the plot is
-        // centred on the sheet itself, within the printable area.
-        const QRectF printable(QPointF(0, 0), device.pageRect(QPrinter::DevicePixel).size());
-        const QPointF sheetCentre = device.paperRect(QPrinter::DevicePixel).center()
-                                    - device.pageRect(QPrinter::DevicePixel).topLeft();
-        const PrintedPage page =
-            layOutPrintedPage(caption, font, printable, plot, sheetCentre, 6 * dotsPerMillimetre, &device);
-        painter.setFont(page.captionFont);
-        painter.drawText(page.caption, kCaptionFlags, caption);
-        renderer.render(&painter, page.picture);
-        return true;
-    });
+    return plotExport().print(worksheetOf(picture.values, grid), printer);
 }

@@ -3,12 +3,14 @@
 
 #pragma once
 
+#include "export/plot_export.h"
 #include "unit1_file_target.h"
 #include "unit1_plot_text.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -31,26 +33,27 @@ struct PlotPanel {
 // The panel's values as its own controls show them now.
 PlotValues readPlotValues(const PlotPanel& panel);
 
-// A plot as it is at one moment: what it shows, its exact bitmap, and the
-// same picture as an SVG document.
+// A plot as it is at one moment: what it shows and its exact bitmap, and
+// whether its key points are marked on it (a larger PNG marks them too; the
+// worksheet figure never does, so that pupils find them).
 struct PlotPicture {
     PlotValues values;
     QImage bitmap;
-    QByteArray svg;
+    bool marked = false;
 };
 
 // Takes the panel's plot as it is now. Throws std::runtime_error when the
 // panel has no drawn plot to take.
 PlotPicture takePlotPicture(const PlotPanel& panel);
 
-// The image's picture as an SVG document, drawn from the same operations as
-// its bitmap. Throws std::runtime_error when they cannot be drawn again.
-QByteArray svgOfImage(const controls::TImage& image, const QString& title);
+// What a picture is saved as: the exact bitmap, the plot drawn by the engine
+// at twice or four times its resolution (for slides), or the worksheet
+// figure in SVG, with or without a light grid at the units.
+enum class PictureFormat { Png, Png2x, Png4x, Svg, SvgWithGrid };
 
-enum class PictureFormat { Png, Svg };
-
-// The format a file name asks for by its suffix (.png or .svg, in any case);
-// any other name takes the format chosen in the dialog.
+// The format a file name asks for by its suffix (.png or .svg, in any case),
+// in the variant chosen in the dialog when that has the same suffix; any
+// other name takes the format chosen.
 PictureFormat formatOfPath(const QString& path, PictureFormat chosen);
 
 // The name a picture is saved under, from the name the pupil typed: kept
@@ -60,28 +63,43 @@ PictureFormat formatOfPath(const QString& path, PictureFormat chosen);
 // suffix after that dot).
 QString pictureFileName(const QString& typed, PictureFormat chosen);
 
+// The picture as the file of that format holds it. Throws
+// std::runtime_error when it cannot be made (the export module not loaded,
+// an encoder failing).
+QByteArray encodedPicture(const PlotPicture& picture, PictureFormat format);
+
 // Why a picture could not be saved (see FileFailure).
 using SaveFailure = FileFailure;
 
-// Writes the picture to path: the exact bitmap as PNG, or the SVG document,
-// through writeFileReplacing (a temporary name, then a rename), so a failed
-// write leaves neither a partial file nor a changed old one, and a FIFO or
-// a device is refused before anything is opened. Throws std::runtime_error
-// when the bitmap cannot be encoded.
+// Writes the picture to path in the format (see encodedPicture), through
+// writeFileReplacing (a temporary name, then a rename), so a failed write
+// leaves neither a partial file nor a changed old one, and a FIFO or a
+// device is refused before anything is made or opened. Throws
+// std::runtime_error when the picture cannot be encoded.
 std::optional<SaveFailure> savePlotPicture(const PlotPicture& picture, const QString& path,
                                            PictureFormat format);
 
 // Puts the exact bitmap on the clipboard, as an image other programs paste.
 void copyPlotPicture(const PlotPicture& picture);
 
-// Half a millimetre per pixel of the bitmap: a 232-pixel plot prints
-// 116 mm wide, the size of a plot in a workbook.
-inline constexpr double kPrintedMillimetresPerPixel = 0.5;
+// The plot as a worksheet figure: the same frame and units, the formula.
+plotexport::Worksheet worksheetOf(const PlotValues& values, bool grid);
 
-// Prints the vector picture on one page at its fixed size, centred on the
-// sheet, with the formula and the scale as a caption above it, laid out by
-// layOutPrintedPage (the caption stays whole at any margins); on a smaller
-// page the picture shrinks to fit. Every step is checked (printDocument):
-// the failure's reason is returned, and a print to a file leaves no partial
-// file. Throws std::runtime_error when the picture cannot be read back.
-std::optional<FileFailure> printPlotPicture(const PlotPicture& picture, QPrinter& printer);
+// The export module (SVG and printing), loaded on the first call from the
+// program's library folder and kept. Throws std::runtime_error, saying
+// where it was looked for and why it did not load, when it cannot be.
+const plotexport::PlotExport& plotExport();
+
+// The folders the module is looked for in, in order: the installed
+// program's library folder, the program's own folder and, in a build with
+// tests, the build's. Until the module has loaded they may be changed.
+QStringList& plotExportFolders();
+
+// Prints the worksheet figure on one page: half a millimetre per pixel (a
+// 232-pixel plot is 116 mm wide), centred on the sheet, the formula and the
+// unit length under it; on a smaller page the whole figure shrinks to fit,
+// and the unit length says so. Every step is checked (see
+// plotexport::PlotExport::print): the failure's reason is returned, and a
+// print to a file leaves no partial file. Throws std::runtime_error when
+// the module cannot be loaded.
+std::optional<FileFailure> printPlotPicture(const PlotPicture& picture, QPrinter& printer, bool grid = false);

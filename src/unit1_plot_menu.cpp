@@ -7,17 +7,16 @@
 #include "unit1_key_points.h"
 #include "unit1_panels.h"
 #include "unit1_picture_dialog.h"
-#include "unit1_print_job.h"
 #include "unit1_plot_keys.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
-#include <QPrinter>
 #include <QStandardPaths>
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 using controls::TImage;
 
@@ -52,12 +51,6 @@ void guarded(QWidget* parent, const QString& title, const QString& whatFailed, W
 const QString kSaveTitle = QStringLiteral("Сохранить рисунок");
 const QString kPrintTitle = QStringLiteral("Печать");
 
-QString printFailureText(const QPrinter& printer)
-{
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return QStringLiteral("Рисунок не напечатан в файл «%1».").arg(wrappablePath(printer.outputFileName()));
-    return QStringLiteral("Рисунок не напечатан.");
-}
 
 void writePicture(const PlotPicture& picture, const QString& path, PictureFormat format, QWidget* parent)
 {
@@ -72,7 +65,10 @@ void writePicture(const PlotPicture& picture, const QString& path, PictureFormat
 }  // namespace
 
 QString pngFilter() { return QStringLiteral("Рисунок PNG (*.png)"); }
+QString png2xFilter() { return QStringLiteral("Рисунок PNG, вдвое крупнее (*.png)"); }
+QString png4xFilter() { return QStringLiteral("Рисунок PNG, вчетверо крупнее (*.png)"); }
 QString svgFilter() { return QStringLiteral("Векторный рисунок SVG (*.svg)"); }
+QString svgGridFilter() { return QStringLiteral("Векторный рисунок SVG с сеткой (*.svg)"); }
 
 std::vector<PlotPanel> plotPanels(TForm1& form)
 {
@@ -92,7 +88,10 @@ void savePlot(const PlotPanel& panel, QWidget* parent)
 {
     guarded(parent, kSaveTitle, QStringLiteral("Рисунок не сохранён."), [&] {
         // Taken now: the file holds the plot the pupil chose to save.
-        auto picture = std::make_shared<const PlotPicture>(takePlotPicture(panel));
+        PlotPicture taken = takePlotPicture(panel);
+        if (auto* form = qobject_cast<TForm1*>(parent))
+            taken.marked = markingKeyPoints(*form, panel.family);
+        auto picture = std::make_shared<const PlotPicture>(std::move(taken));
         auto* dialog = new PictureFileDialog(parent, kSaveTitle, saveFolder());
         dialog->selectFile(defaultFileName(picture->values, QStringLiteral("png")));
         QObject::connect(dialog, &QFileDialog::fileSelected, parent, [picture, dialog, parent](const QString& path) {
@@ -107,25 +106,15 @@ void savePlot(const PlotPanel& panel, QWidget* parent)
 void printPlot(const PlotPanel& panel, QWidget* parent)
 {
     guarded(parent, kPrintTitle, QStringLiteral("Рисунок не напечатан."), [&] {
-        auto picture = std::make_shared<const PlotPicture>(takePlotPicture(panel));
-        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        const PlotPicture picture = takePlotPicture(panel);
         // The dialog names a PDF file after the document, so the name is the
         // one a saved picture is offered; printing titles the job with the
         // caption.
-        printer->setDocName(QFileInfo(defaultFileName(picture->values, QStringLiteral("pdf"))).completeBaseName());
-        auto* dialog = new PrintTargetDialog(printer.get(), parent);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setWindowTitle(QStringLiteral("Печать рисунка"));
-        // The dialog holds the printer it was given until it is deleted.
-        QObject::connect(dialog, &QDialog::finished, parent, [picture, printer, parent](int result) {
-            if (result != QDialog::Accepted)
-                return;
-            guarded(parent, kPrintTitle, QStringLiteral("Рисунок не напечатан."), [&] {
-                if (const auto failure = printPlotPicture(*picture, *printer))
-                    showFileFailure(parent, kPrintTitle, printFailureText(*printer), *failure);
-            });
-        });
-        dialog->open();
+        const QString name = QFileInfo(defaultFileName(picture.values, QStringLiteral("pdf"))).completeBaseName();
+        plotExport().openPrintDialog(worksheetOf(picture.values, false), name, parent,
+                                     [parent](const QString& text, const FileFailure& failure) {
+                                         showFileFailure(parent, kPrintTitle, text, failure);
+                                     });
     });
 }
 

@@ -28,6 +28,10 @@ void copyPlot(const PlotPanel& panel, QWidget* parent);
 void savePlot(const PlotPanel& panel, QWidget* parent);
 void printPlot(const PlotPanel& panel, QWidget* parent);
 
-// The texts of the save dialog's two choices of format.
+// The texts of the save dialog's choices of format: the exact bitmap, the
+// plot at 2× and 4× for slides, the worksheet figure with or without a grid.
 QString pngFilter();
+QString png2xFilter();
+QString png4xFilter();
 QString svgFilter();
+QString svgGridFilter();

@@ -6,16 +6,20 @@
 #include "controls/tedit.h"
 #include "controls/timage.h"
 #include "surface/plot_at_ratio.h"
+#include "unit1_key_point_window.h"
+#include "unit1_key_points.h"
 #include "unit1_plot_export.h"
 #include "unit1_plot_menu.h"
 
 #include <exception>
 
-QImage renderPlot(const PlotPanel& panel, qreal ratio)
+QImage renderPlot(const PlotPanel& panel, qreal ratio, bool marked)
 {
     plot::PlotTexts texts{panel.family, panel.image->size(), panel.scaleBox->text().toStdString(), {}};
     for (const controls::TEdit* box : panel.coefficientBoxes)
         texts.coefficients.push_back(box->text().toStdString());
+    if (marked)
+        texts.marks = keyPointsOf(readPlotValues(panel));
     return plot::drawPlotAtRatio(texts, ratio);
 }
 
@@ -24,9 +28,9 @@ void attachCrispPlots(TForm1& form)
     for (const PlotPanel& panel : plotPanels(form)) {
         // The boxes hold the values the bitmap was last drawn from: every
         // change of a box is followed by its panel's redraw.
-        panel.image->setHiResSource([panel](qreal ratio) {
+        panel.image->setHiResSource([panel, &form](qreal ratio) {
             try {
-                return renderPlot(panel, ratio);
+                return renderPlot(panel, ratio, markingKeyPoints(form, panel.family));
             } catch (const std::exception&) {
                 return QImage();  // shown as the bitmap instead
             }

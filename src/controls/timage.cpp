@@ -4,7 +4,6 @@
 #include "controls/timage.h"
 
 #include "controls/accessible_roles.h"
-#include "surface/drawing_log.h"
 #include "surface/qimage_surface.h"
 
 #include <QAccessible>
@@ -42,21 +41,15 @@ plot::Surface& TImage::canvas()
             hiRes_ = QImage();
             update();
         });
-        log_ = std::make_unique<plot::DrawingLog>(*surface_);
         update();
     }
-    return *log_;
+    return *surface_;
 }
 
 QImage TImage::bitmap() const
 {
     // In the form other programs take a bitmap in, whatever depth it is kept at.
     return surface_ ? surface_->image().convertToFormat(QImage::Format_RGB32) : QImage();
-}
-
-bool TImage::replayDrawing(plot::Surface& target) const
-{
-    return log_ && log_->replay(target);
 }
 
 void TImage::setHiResSource(HiResSource source)

@@ -12,7 +12,6 @@
 class QMenu;
 
 namespace plot {
-class DrawingLog;
 class Surface;
 class QImageSurface;
 }  // namespace plot
@@ -40,10 +39,6 @@ public:
     bool hasBitmap() const { return surface_ != nullptr; }
     // The bitmap as a 32-bit RGB image; null until canvas() has been called.
     QImage bitmap() const;
-    // Draws the bitmap's picture again on another surface, operation for
-    // operation from its last clear. False, drawing nothing, when there is
-    // no bitmap or its picture was too long to keep.
-    bool replayDrawing(plot::Surface& target) const;
 
     // Where the plot comes from at a device pixel ratio other than 1: the
     // same plot drawn again at that ratio, with its device pixel ratio set
@@ -87,7 +82,6 @@ private:
 
     QImage picture_;
     std::unique_ptr<plot::QImageSurface> surface_;
-    std::unique_ptr<plot::DrawingLog> log_;
     MenuFiller menuFiller_;
     ToolTipSource toolTipSource_;
     HiResSource hiResSource_;

@@ -6,6 +6,7 @@
 #include "plot/axes.h"
 #include "plot/curve.h"
 #include "plot/fine_curve.h"
+#include "plot/key_point_marks.h"
 #include "surface/fine_image_surface.h"
 #include "surface/qimage_surface.h"
 
@@ -22,11 +23,15 @@ QImage drawPlotAtRatio(const PlotTexts& texts, double ratio)
         QImageSurface bitmap(texts.size);
         drawAxes(state, bitmap, texts.size.width(), texts.size.height(), texts.scale);
         traceCurve(state, bitmap, panel, coefficients);
+        if (texts.marks)
+            drawKeyPointMarks(state, bitmap, *texts.marks);
         return bitmap.image().convertToFormat(QImage::Format_RGB32);
     }
     FineImageSurface fine(texts.size, ratio);
     drawAxes(state, fine, texts.size.width(), texts.size.height(), texts.scale);
     traceCurveFinely(state, fine, panel, coefficients, ratio);
+    if (texts.marks)
+        drawKeyPointMarks(state, fine, *texts.marks);
     return fine.image();
 }
 

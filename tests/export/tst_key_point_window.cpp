@@ -7,8 +7,9 @@
 
 #include "menu_driver.h"
 #include "panels.h"
-#include "surface/qimage_surface.h"
 #include "unit1_key_point_window.h"
+#include "unit1_plot_menu.h"
+#include "unit1_plot_render.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -203,10 +204,14 @@ private slots:
         verifyDots(parabola, dotAt(106, 101) + dotAt(116, 96));
         QCOMPARE(hyperbola.image->bitmap(), freshRedraw(hyperbola));
 
-        // A copy of the plot has the marks too.
-        plot::QImageSurface copy(parabola.image->size());
-        QVERIFY(parabola.image->replayDrawing(copy));
-        QCOMPARE(copy.image().convertToFormat(QImage::Format_RGB32), parabola.image->bitmap());
+        // A plot drawn afresh (a larger PNG, a scaled screen) has them too:
+        // at 1 the same bitmap, at 2 the vertex's dot in the marks' colour.
+        const PlotPanel taken = plotPanels(*Form1)[2];
+        QCOMPARE(taken.image, parabola.image);
+        QCOMPARE(renderPlot(taken, 1, true), parabola.image->bitmap());
+        const QRgb dot = renderPlot(taken, 2, true).pixel(2 * 106 + 1, 2 * 101 + 1);
+        QCOMPARE(dot, QColor(0x21, 0x41, 0x9C).rgb());
+        QVERIFY(renderPlot(taken, 2, false).pixel(2 * 106 + 1, 2 * 101 + 1) != dot);
 
         clickArrow(parabola.spinners[0], controls::TUpDown::btNext);
         verifyDots(parabola, dotAt(111, 98) + dotAt(116, 96));

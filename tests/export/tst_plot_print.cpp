@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Printing a plot: through the print dialog from the plot's menu, and onto
-// a PDF file without any printer, read back with poppler's tools.
+// Printing a plot's worksheet figure: through the print dialog from the
+// plot's menu, and onto a PDF file without any printer, read back with
+// poppler's tools.
 
 #include "menu_driver.h"
 #include "panels.h"
@@ -49,7 +50,9 @@ QRect boundsOf(const QImage& page, bool (*test)(QRgb))
 
 bool red(QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; }
 bool black(QRgb c) { return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60; }
-bool inked(QRgb c) { return black(c) || red(c); }
+// An axis 0.3 mm wide spreads over two columns of pixels at 100 dots per
+// inch, grey in both.
+bool dark(QRgb c) { return qGray(c) < 160 && !red(c); }
 
 void printToPdf(const PlotPanel& panel, const QString& path, QPageSize::PageSizeId page)
 {
@@ -74,35 +77,50 @@ private slots:
                  "pdftotext, pdfinfo and pdftoppm (Debian poppler-utils) read the printout back");
     }
 
-    // One page: the caption, and the plot at half a millimetre per pixel,
-    // centred on the sheet. Measured on the page rendered at 100 dots per
-    // inch: the axes of a 232-pixel plot span 212 pixels, 106 mm.
-    void pdfPageHoldsCaptionAndPlot_data()
+    // One page: the worksheet figure at half a millimetre per pixel, centred
+    // on the sheet, its numbered axes and, under it, the formula and the
+    // unit length. Measured on the page rendered at 100 dots per inch: the
+    // axes of a 232-pixel plot span 212 pixels, 106 mm.
+    void pdfPageHoldsTheWorksheetFigure_data()
     {
         QTest::addColumn<int>("panel");
         QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("parabola on A4") << 2 << int(QPageSize::A4) << QStringLiteral("y = x² + x + 1, h = 20");
-        QTest::newRow("logarithm on Letter") << 5 << int(QPageSize::Letter) << QStringLiteral("y = log₂ x + 1, h = 20");
-        QTest::newRow("cubic on A5") << 0 << int(QPageSize::A5) << QStringLiteral("y = x³ + x² + x + 1, h = 20");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QStringList>("numbers");
+        // At 20 pixels a unit, ±4 units fit on either axis of a 232-pixel
+        // plot; of the logarithm's 225 rows too.
+        const QStringList four{"−4", "−3", "−2", "−1", "0", "1", "2", "3", "4"};
+        QTest::newRow("parabola on A4") << 2 << int(QPageSize::A4) << QStringLiteral("y = x² + x + 1") << four;
+        QTest::newRow("logarithm on Letter") << 5 << int(QPageSize::Letter) << QStringLiteral("y = log₂ x + 1") << four;
+        QTest::newRow("cubic on A5") << 0 << int(QPageSize::A5) << QStringLiteral("y = x³ + x² + x + 1") << four;
     }
 
-    void pdfPageHoldsCaptionAndPlot()
+    void pdfPageHoldsTheWorksheetFigure()
     {
         QFETCH(int, panel);
         QFETCH(int, page);
-        QFETCH(QString, caption);
+        QFETCH(QString, formula);
+        QFETCH(QStringList, numbers);
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("plot.pdf"));
         printToPdf(plotPanels(*Form1)[panel], pdf, QPageSize::PageSizeId(page));
+        const QString unit = QStringLiteral("единичный отрезок — 10 мм");
 
         const auto info = poppler(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY(info);
         QVERIFY2(info->contains("Pages:           1\n"), info->constData());
-        QVERIFY2(QString::fromUtf8(*info).contains(QStringLiteral("Title:           ") + caption), info->constData());
+        QVERIFY2(QString::fromUtf8(*info).contains(QStringLiteral("Title:           ") + formula + QStringLiteral(", ") + unit),
+                 info->constData());
         const auto text = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text);
-        QVERIFY2(QString::fromUtf8(*text).contains(caption), text->constData());
+        const QString words = QString::fromUtf8(*text);
+        QVERIFY2(words.contains(formula), text->constData());
+        QVERIFY2(words.contains(unit), text->constData());
+        const QStringList tokens = words.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        for (const QString& number : numbers)
+            QVERIFY2(tokens.count(number) >= (number == QLatin1String("0") ? 1 : 2), qPrintable(number + QStringLiteral(" not on both axes:\n") + words));
+        QVERIFY(tokens.contains(QStringLiteral("x")));
+        QVERIFY(tokens.contains(QStringLiteral("y")));
 
         QVERIFY(poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
                                                      pdf, folder.filePath(QStringLiteral("page"))}));
@@ -112,47 +130,70 @@ private slots:
         // Sheets are whole points in a PDF, and poppler rounds pixels up.
         QVERIFY2(std::abs(rendered.width() - sheet.width()) <= 2, qPrintable(QStringLiteral("%1 x %2").arg(rendered.width()).arg(rendered.height())));
 
-        // Where the plot must lie: centred on the sheet, half a millimetre a pixel.
+        // Where the figure must lie: centred on the sheet, half a millimetre
+        // a pixel, the plot on top and 24 pixels of caption under it.
         const QSize bitmap = plotPanels(*Form1)[panel].image->size();
         const double k = 0.5 * 100 / 25.4;  // page pixels per plot pixel
-        QRectF plot(QPointF(0, 0), QSizeF(bitmap) * k);
-        plot.moveCenter(QPointF(rendered.width(), rendered.height()) / 2);
+        QRectF figure(QPointF(0, 0), QSizeF(bitmap.width(), bitmap.height() + 24) * k);
+        figure.moveCenter(QPointF(rendered.width(), rendered.height()) / 2);
+        const QRectF plot(figure.topLeft(), QSizeF(bitmap) * k);
 
         const QRect curve = boundsOf(rendered, red);
         QVERIFY(!curve.isEmpty());
         QVERIFY2(plot.adjusted(-2, -2, 2, 2).contains(QRectF(curve)), "red outside the plot");
 
-        // The axes run from 10 pixels in to 10 short of the far edge.
-        const int axisRow = int(plot.top() + (bitmap.height() / 2 + 0.5) * k);
-        const int axisColumn = int(plot.left() + (bitmap.width() / 2 + 0.5) * k);
-        const QRect across = boundsOf(rendered.copy(0, axisRow, rendered.width(), 1), black);
-        // The y axis's column within the plot (the caption lies above it).
-        const int plotTop = int(plot.top()) - 5;
-        const QImage column = rendered.copy(axisColumn, plotTop, 1, int(plot.height()) + 10);
-        const QRect down = boundsOf(column, black).translated(0, plotTop);
+        // The axes run from 10 pixels in to their arrowheads 10 short of the far edge.
+        const int axisRow = int(plot.top() + (bitmap.height() / 2) * k);
+        const int axisColumn = int(plot.left() + (bitmap.width() / 2) * k);
+        const QRect across = boundsOf(rendered.copy(0, axisRow - 1, rendered.width(), 3), dark);
+        const QRect down = boundsOf(rendered.copy(axisColumn - 1, 0, 3, int(plot.bottom()) + 2), dark);
         QVERIFY2(std::abs(across.left() - (plot.left() + 10 * k)) <= 2, qPrintable(QString::number(across.left())));
-        QVERIFY2(std::abs(across.right() + 1 - (plot.right() - 10 * k)) <= 2, qPrintable(QString::number(across.right())));
-        QVERIFY2(std::abs(down.top() - (plot.top() + 10 * k)) <= 2, qPrintable(QString::number(down.top())));
-        if (plotPanels(*Form1)[panel].family == plot::Family::Logarithmic) {
-            // Its curve runs down along the y axis to the bottom edge and
-            // covers the axis's lower end: the column is inked down to there.
-            QVERIFY2(boundsOf(column, inked).bottom() + plotTop + 1 >= plot.bottom() - 10 * k - 2, "y axis cut short");
-        } else {
+        // An arrowhead's point is too fine to render black to its very end.
+        QVERIFY2(std::abs(across.right() + 1 - (plot.right() - 10 * k)) <= 4, qPrintable(QString::number(across.right())));
+        QVERIFY2(std::abs(down.top() - (plot.top() + 10 * k)) <= 4, qPrintable(QString::number(down.top())));
+        // The logarithm's curve runs down along the y axis, over its foot.
+        if (panel != 5)
             QVERIFY2(std::abs(down.bottom() + 1 - (plot.bottom() - 10 * k)) <= 2, qPrintable(QString::number(down.bottom())));
-        }
 
-        // Above the plot, and centred over it, only the caption.
-        const QRect above = boundsOf(rendered.copy(0, 0, rendered.width(), int(plot.top()) - 1), black);
-        QVERIFY(!above.isEmpty());
-        QVERIFY2(std::abs(QRectF(above).center().x() - plot.center().x()) <= 3, "caption not centred over the plot");
-        QVERIFY(plot.top() - above.bottom() < 20 * 100 / 25.4);  // within 2 cm
-        QVERIFY(boundsOf(rendered.copy(0, int(plot.bottom()) + 3, rendered.width(),
-                                       rendered.height() - int(plot.bottom()) - 3), black).isEmpty());
+        // Under the plot, and centred under it, the caption; nothing above
+        // the figure or below it.
+        const QRect below = boundsOf(rendered.copy(0, int(plot.bottom()) + 1, rendered.width(), int(24 * k)), black);
+        QVERIFY(!below.isEmpty());
+        QVERIFY2(std::abs(QRectF(below).center().x() - plot.center().x()) <= 3, "caption not centred under the plot");
+        QVERIFY(boundsOf(rendered.copy(0, 0, rendered.width(), int(figure.top()) - 2), black).isEmpty());
+        QVERIFY(boundsOf(rendered.copy(0, int(figure.bottom()) + 3, rendered.width(),
+                                       rendered.height() - int(figure.bottom()) - 3), black).isEmpty());
+    }
+
+    // On a sheet too small for it, the figure shrinks to fit, and the
+    // caption gives the unit length it has on paper.
+    void smallSheetShrinksTheUnit()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("small.pdf"));
+        printToPdf(plotPanels(*Form1)[2], pdf, QPageSize::A7);  // 74 × 105 mm
+        const auto text = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text);
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("единичный отрезок — ([0-9]+),?([0-9]?) мм"))
+                                                  .match(QString::fromUtf8(*text));
+        QVERIFY2(match.hasMatch(), text->constData());
+        const double millimetres = (match.captured(1) + QLatin1Char('.') + match.captured(2) + QLatin1Char('0')).toDouble();
+        QVERIFY2(millimetres < 10, qPrintable(match.captured(0)));
+
+        // The x axis on paper, 212 pixels of the plot: 10.6 units' length.
+        QVERIFY(poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                                     pdf, folder.filePath(QStringLiteral("page"))}));
+        const QImage rendered(folder.filePath(QStringLiteral("page-1.png")));
+        QVERIFY(!rendered.isNull());
+        int longest = 0;
+        for (int row = 0; row < rendered.height(); ++row)
+            longest = std::max(longest, boundsOf(rendered.copy(0, row, rendered.width(), 1), black).width());
+        const double measured = longest * 25.4 / 300 / 10.6;
+        QVERIFY2(std::abs(measured - millimetres) < 0.15, qPrintable(QStringLiteral("%1 mm measured, %2 said").arg(measured).arg(millimetres)));
     }
 
     // Margins as wide as the dialog allows: 95 mm each side of an A4 sheet
-    // leave 20 mm. The caption is printed whole within them (wrapped, set
-    // smaller), and so is the plot.
+    // leave 20 mm. The figure shrinks into them whole, its caption with it.
     void wideMarginsKeepTheCaptionWhole()
     {
         QTemporaryDir folder;
@@ -166,7 +207,10 @@ private slots:
 
         const auto text = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text);
-        QCOMPARE(QString::fromUtf8(*text).simplified(), QStringLiteral("y = x³ + x² + x + 1, h = 20"));
+        const QString printed = QString::fromUtf8(*text);
+        QVERIFY2(printed.contains(QStringLiteral("y = x³ + x² + x + 1")), qPrintable(printed));
+        QVERIFY2(printed.contains(QRegularExpression(QStringLiteral("единичный отрезок — [0-9]+(,[0-9])? мм"))),
+                 qPrintable(printed));
         QVERIFY(poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
                                                      pdf, folder.filePath(QStringLiteral("page"))}));
         const QImage rendered(folder.filePath(QStringLiteral("page-1.png")));
@@ -232,7 +276,8 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         const auto text = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text);
-        QVERIFY2(QString::fromUtf8(*text).contains(QStringLiteral("y = 1/x + 1, h = 20")), text->constData());
+        QVERIFY2(QString::fromUtf8(*text).contains(QStringLiteral("y = 1/x + 1")), text->constData());
+        QVERIFY2(QString::fromUtf8(*text).contains(QStringLiteral("единичный отрезок — 10 мм")), text->constData());
     }
 };
 

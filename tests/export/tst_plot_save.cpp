@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Saving a plot from its menu: the file dialog's offer, the PNG and SVG it
-// writes, the name it writes them under, and an old file kept when a write
-// fails.
+// Saving a plot from its menu: the file dialog's offer, the exact PNG it
+// writes (tst_plot_save_formats has the other forms), the name it writes
+// them under, and an old file kept when a write fails.
 
 #include "menu_driver.h"
 #include "panels.h"
-#include "picture_compare.h"
+#include "save_driver.h"
 #include "target_lab.h"
 #include "unit1_plot_menu.h"
 #include "window_fixture.h"
@@ -21,51 +21,22 @@
 #include <QtTest>
 
 
-namespace {
-
-const QString kSave = QStringLiteral("Сохранить рисунок…");
-
-QFileDialog* openSaveDialog(controls::TImage* image)
-{
-    QMenu* menu = openContextMenu(image, QPoint(20, 20));
-    if (!menu || !chooseItem(*menu, kSave))
-        return nullptr;
-    return waitForModal<QFileDialog>();
-}
-
-// Saves through the dialog to path, with the name filter chosen.
-bool saveThroughDialog(controls::TImage* image, const QString& path, const QString& filter)
-{
-    QFileDialog* dialog = openSaveDialog(image);
-    if (!dialog)
-        return false;
-    dialog->selectNameFilter(filter);
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();  // as the dialog's Save button does
-    return true;
-}
-
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-}  // namespace
-
 class TestPlotSave : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QVERIFY(showForm1()); }
 
-    // The dialog offers PNG first, under a name from the family and values.
-    void dialogOffersANameAndBothFormats()
+    // The dialog offers the exact PNG first, under a name from the family and
+    // values, then the larger PNGs and the worksheet figures.
+    void dialogOffersANameAndEveryForm()
     {
         QFileDialog* dialog = openSaveDialog(Form1->Image2);
         QVERIFY(dialog);
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-        QCOMPARE(dialog->nameFilters(), (QStringList{pngFilter(), svgFilter()}));
+        QCOMPARE(dialog->nameFilters(),
+                 (QStringList{pngFilter(), png2xFilter(), png4xFilter(), svgFilter(), svgGridFilter()}));
         QCOMPARE(dialog->selectedNameFilter(), pngFilter());
         QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QStringLiteral("parabola_a1_b1_c1_h20.png"));
         dialog->reject();
@@ -100,22 +71,6 @@ private slots:
         QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("plot.png")});
         QImage saved(path, "PNG");
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), Form1->Image7->bitmap());
-    }
-
-    // With the SVG filter a name without suffix becomes an .svg file, whose
-    // picture is the plot's.
-    void savedSvgIsTheVectorCopy()
-    {
-        QTemporaryDir folder;
-        QVERIFY(saveThroughDialog(Form1->Image13, folder.filePath(QStringLiteral("log")), svgFilter()));
-        const QString path = folder.filePath(QStringLiteral("log.svg"));
-        QTRY_VERIFY(QFileInfo::exists(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray svg = file.readAll();
-        QVERIFY(svg.contains(QStringLiteral("<title>y = log₂ x + 1, h = 20</title>").toUtf8()));
-        const QString problem = vectorCopyProblem(Form1->Image13->bitmap(), renderSvg(svg));
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     // The name saved under is the name typed, whole: quotes are part of
@@ -197,15 +152,6 @@ private slots:
         QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), Form1->Image1->bitmap());
     }
 
-    // The format follows the name's suffix; a name without one takes the
-    // format chosen in the dialog.
-    void formatFollowsTheSuffix()
-    {
-        QCOMPARE(formatOfPath(QStringLiteral("/a/b.SVG"), PictureFormat::Png), PictureFormat::Svg);
-        QCOMPARE(formatOfPath(QStringLiteral("/a/b.png"), PictureFormat::Svg), PictureFormat::Png);
-        QCOMPARE(formatOfPath(QStringLiteral("/a.svg/b"), PictureFormat::Png), PictureFormat::Png);
-        QCOMPARE(formatOfPath(QStringLiteral("/a/b.jpeg"), PictureFormat::Svg), PictureFormat::Svg);
-    }
 };
 
 // The window needs the program's application object, as in the program.

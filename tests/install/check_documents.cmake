@@ -60,7 +60,7 @@ if(manual)
 
   string(REGEX REPLACE ".*\n\\.SH FILES\n" "" files_section "${manual}")
   string(REGEX REPLACE "\n\\.SH .*" "" files_section "${files_section}")
-  string(REGEX MATCHALL "(bin|share)/[^ ,\"\n]+" documented "${files_section}")
+  string(REGEX MATCHALL "(bin|lib|share)/[^ ,\"\n]+" documented "${files_section}")
   foreach(path IN LISTS manifest)
     string(REPLACE "${prefix}/" "" relative "${path}")
     set(found FALSE)

@@ -84,6 +84,20 @@ else()
   endif()
 endif()
 
+# The export module (SVG and printing), in the program's library folder.
+file(GLOB_RECURSE modules ${root}/lib*/krivogram-export.so)
+list(LENGTH modules module_count)
+if(NOT module_count EQUAL 1)
+  problem("expected one krivogram-export.so under ${root}/lib*, found [${modules}]")
+else()
+  file(READ ${modules} magic LIMIT 4 HEX)
+  get_filename_component(module_folder ${modules} DIRECTORY)
+  get_filename_component(module_folder ${module_folder} NAME)
+  if(NOT magic STREQUAL "7f454c46" OR NOT module_folder STREQUAL "krivogram")
+    problem("${modules} is not an ELF module in a folder of the program's own")
+  endif()
+endif()
+
 # The desktop entry.
 set(entry ${root}/share/applications/${APP_ID}.desktop)
 if(NOT EXISTS ${entry})

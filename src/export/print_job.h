@@ -33,3 +33,7 @@ using PagePainter = std::function<bool(QPainter& painter, QPrinter& printer)>;
 // rename), so a failure leaves no partial file and keeps an old one. The
 // failure's reason is returned; nothing is shown.
 std::optional<FileFailure> printDocument(QPrinter& printer, const PagePainter& paint);
+
+// What a failed print did not do, for the box that tells it: "Рисунок не
+// напечатан в файл «…».", naming the file of a print to a file.
+QString printFailureText(const QPrinter& printer);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit1_print_job.h"
+#include "export/print_job.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -116,4 +116,11 @@ std::optional<FileFailure> printDocument(QPrinter& printer, const PagePainter& p
     if (!pdf.trimmed().endsWith("%%EOF"))
         return printerFailure(QStringLiteral("Файл PDF не получился целым."));
     return writeFileReplacing(target, pdf);
+}
+
+QString printFailureText(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return QStringLiteral("Рисунок не напечатан в файл «%1».").arg(wrappablePath(printer.outputFileName()));
+    return QStringLiteral("Рисунок не напечатан.");
 }
