@@ -39,7 +39,12 @@ plot::Surface& TImage::canvas()
         surface_ = std::make_unique<plot::QImageSurface>(size());
         surface_->setChangeHandler([this] {
             hiRes_ = QImage();
-            update();
+            // One update a picture rather than one a line: each costs the
+            // repaint manager a region union, several times a short line.
+            if (!updateAsked_) {
+                updateAsked_ = true;
+                update();
+            }
         });
         update();
     }
@@ -148,6 +153,7 @@ void TImage::contextMenuEvent(QContextMenuEvent* event)
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    updateAsked_ = false;
     QPainter painter(this);
     if (surface_)
         painter.drawImage(QPoint(0, 0), shownBitmap());

@@ -86,6 +86,7 @@ private:
     ToolTipSource toolTipSource_;
     HiResSource hiResSource_;
     QImage hiRes_;  // the bitmap's picture at hiRes_'s device pixel ratio; null when stale
+    bool updateAsked_ = false;  // since the last paint, for a change of the bitmap
     QString shownToolTip_;
     QString spokenName_;
     QString spokenDescription_;

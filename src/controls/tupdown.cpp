@@ -133,8 +133,12 @@ void TUpDown::settle(int value, Button button)
     position_ = value;
     if (position_ != before) {
         writeToBox();
-        QAccessibleValueChangeEvent change(this, position_);
-        QAccessible::updateAccessibility(&change);
+        // Qt makes an object's accessibility interface as soon as an event
+        // names it; without an assistive client there is nobody to tell.
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent change(this, position_);
+            QAccessible::updateAccessibility(&change);
+        }
     }
     emit clicked(button);
 }
