@@ -61,7 +61,10 @@ def start_x(scratch):
     """A private Xvfb; returns (process, display name)."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+        # -noreset: the AT-SPI bus launcher connects to publish its address
+        # on the root window and leaves; without it the server would reset
+        # as its last client goes, and a program connecting then fails.
+        ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
         pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=open(os.path.join(scratch, "xvfb.log"), "w"))
     os.close(write_end)
     number = b""

@@ -34,9 +34,11 @@ void typeName(QFileDialog& dialog, const QString& text);
 bool choosePrintToFile(QPrintDialog& dialog, const QString& path);
 
 // Waits for a window-modal widget of the given class to show over the
-// window, and returns it (null after a few seconds).
+// window, and returns it (null after the time out). The print dialog comes
+// from the export module, which the first print loads with Qt
+// PrintSupport: on a busy machine that alone takes seconds.
 template <typename Widget>
-Widget* waitForModal(int timeoutMs = 5000);
+Widget* waitForModal(int timeoutMs = 20000);
 QWidget* waitForModalWidget(const char* className, int timeoutMs);
 
 template <typename Widget>

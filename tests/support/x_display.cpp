@@ -34,8 +34,10 @@ XDisplay::~XDisplay()
 bool XDisplay::start(QString* error)
 {
     // -displayfd: the server picks a free display and writes its number.
+    // -noreset: a tool that connects and leaves (xdotool) must not make the
+    // server reset under a program that is connecting at that moment.
     server_.setProgram(QStringLiteral("Xvfb"));
-    server_.setArguments({"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+    server_.setArguments({"-displayfd", "1", "-noreset", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
     server_.start();
     if (!server_.waitForStarted(10000)) {
         *error = QStringLiteral("Xvfb did not start: ") + server_.errorString();
