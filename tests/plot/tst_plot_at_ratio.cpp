@@ -13,7 +13,6 @@
 
 #include <QTest>
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -110,11 +109,7 @@ void TestPlotAtRatio::crispAtRatio()
     QVERIFY(xAxis.ticks > 0 && yAxis.ticks > 0);
 
     std::vector<double> k(c.coefficients.begin(), c.coefficients.end());
-    // The logarithm's curve runs down along the y axis: it is looked for
-    // from where the graph leaves the bottom of the plot.
-    double firstX = -double(frame.x0()) / scale;
-    if (c.family == Family::Logarithmic)
-        firstX = std::pow(k[0], -double(c.height - 1 - frame.y0()) / scale - k[1]);
+    const double firstX = crisp::firstCurveX(frame, c.family, k);
     const auto curve = crisp::readCurve(image, frame, crisp::schoolFunction(c.family, k), firstX,
                                         double(frame.x0()) / scale);
     QVERIFY2(curve.problems.isEmpty(), qPrintable(curve.problems.join("; ")));

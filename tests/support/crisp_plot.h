@@ -51,4 +51,15 @@ inline std::function<double(double)> schoolFunction(plot::Family family, std::ve
     return {};
 }
 
+// Where the curve begins on the plot, in units: the left edge, or for the
+// logarithm (a > 1), which runs down along the y axis, the x where its
+// graph leaves the bottom of the plot.
+inline double firstCurveX(const Frame& f, plot::Family family, std::vector<double> k)
+{
+    if (family != plot::Family::Logarithmic)
+        return -double(f.x0()) / f.scale;
+    k.resize(2, 0.0);
+    return std::pow(k[0], -double(f.height - 1 - f.y0()) / f.scale - k[1]);
+}
+
 }  // namespace crisp

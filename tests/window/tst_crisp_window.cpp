@@ -109,7 +109,7 @@ void TestCrispWindow::plotAtScreenRatio()
     QCOMPARE(yAxis.width, xAxis.width);
     QCOMPARE(xAxis.tickWidth, xAxis.width);
 
-    const double firstX = plot.family == plot::Family::Logarithmic ? 1.0 : -double(frame.x0()) / scale;
+    const double firstX = crisp::firstCurveX(frame, plot.family, coefficientsOf(plot));
     const auto curve = crisp::readCurve(shown, frame, crisp::schoolFunction(plot.family, coefficientsOf(plot)),
                                         firstX, double(frame.x0()) / scale);
     QVERIFY2(curve.problems.isEmpty(), qPrintable(curve.problems.join("; ")));
