@@ -53,8 +53,7 @@ void TForm1::RedrawPlot(TImage* image)
 
 void TForm1::PlotDrawn(TImage* image)
 {
-    if (onPlotDrawn)
-        onPlotDrawn(image);
+    emit plotDrawn(image);
 }
 
 // A track bar writes its position into its panel's scale box, then redraws.

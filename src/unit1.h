@@ -62,10 +62,7 @@ public:
     // its handlers do, for a change that is not one of its values.
     void RedrawPlot(controls::TImage* image);
 
-    // What follows every redraw of a panel's plot, handed the plot image
-    // once the panel's routines have run: the marks drawn over the curve and
-    // the texts that describe it. Not run when a routine fails.
-    std::function<void(controls::TImage*)> onPlotDrawn;
+    // Tells plotDrawn that the panel's routines have redrawn this image.
     void PlotDrawn(controls::TImage* image);
 
     // Cubic.
@@ -126,6 +123,13 @@ public:
 
     // The credit line, on the window itself.
     controls::TEdit* Edit26 = nullptr;
+
+signals:
+    // After every redraw of a panel's plot, once the panel's routines have
+    // run: the marks are drawn over the curve and the texts that describe
+    // it are renewed (in the order connected). Not emitted when a routine
+    // fails.
+    void plotDrawn(controls::TImage* image);
 };
 
 // The window, set by TApplication::CreateForm once it is built and before its

@@ -41,7 +41,7 @@ public:
     explicit KeyPointTools(TForm1& form) : QObject(&form), form_(form), panels_(plotPanels(form))
     {
         form.installEventFilter(this);
-        form.onPlotDrawn = [this](controls::TImage* image) { plotDrawn(image); };
+        connect(&form, &TForm1::plotDrawn, this, &KeyPointTools::plotDrawn);
     }
 
     std::size_t indexOf(Family family) const

@@ -10,8 +10,6 @@
 #include <exception>
 
 using controls::TImage;
-using controls::TTrackBar;
-using controls::TUpDown;
 
 namespace {
 
@@ -50,11 +48,10 @@ void attachPlotSpeech(TForm1& form)
         const QString formulaTemplate = formula->accessibleName().section(QStringLiteral(": "), 1);
         const auto update = [panel, formula, formulaTemplate] { speak(panel, formula, formulaTemplate); };
         update();
-        // Connected after the handlers, so each runs once its panel is redrawn.
-        QWidget* panelWidget = panel.image->parentWidget();
-        for (TUpDown* spinner : panelWidget->findChildren<TUpDown*>())
-            QObject::connect(spinner, &TUpDown::clicked, &form, update);
-        for (TTrackBar* bar : panelWidget->findChildren<TTrackBar*>())
-            QObject::connect(bar, &TTrackBar::changed, &form, update);
+        // After the marks: the texts follow each redraw of this panel's plot.
+        QObject::connect(&form, &TForm1::plotDrawn, &form, [panel, update](TImage* image) {
+            if (image == panel.image)
+                update();
+        });
     }
 }
