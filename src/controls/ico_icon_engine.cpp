@@ -4,6 +4,7 @@
 #include "controls/ico_icon_engine.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -37,6 +38,7 @@ IcoIconEngine::IcoIconEngine(const QString& fileName)
         head += ico.read(kEntryBytes * (byteAt(head, 4) | byteAt(head, 5) << 8));
     for (const QSize& size : directorySizes(head))
         file_->images.push_back({size, {}});
+    file_->directory = head;
 }
 
 QList<QSize> IcoIconEngine::directorySizes(const QByteArray& head)
@@ -76,15 +78,50 @@ IcoIconEngine::Image* IcoIconEngine::bestFor(const QSize& size) const
 QPixmap IcoIconEngine::decoded(Image& image) const
 {
     if (image.decoded.isNull()) {
-        QImageReader reader(file_->name, "ico");
         const auto index = &image - file_->images.data();
+        QImage picture = embeddedPng(index);
+        if (picture.isNull()) {
+            QImageReader reader(file_->name, "ico");
+            reader.setAutoDetectImageFormat(false);
+            if (reader.jumpToImage(int(index)))
+                picture = reader.read();
+        }
         // Kept as decoded, unpremultiplied: the form the window system takes
         // its copy in, so handing it over converts nothing.
-        if (reader.jumpToImage(int(index)))
-            image.decoded = QPixmap::fromImage(reader.read(), Qt::NoFormatConversion);
+        image.decoded = QPixmap::fromImage(picture, Qt::NoFormatConversion);
         releaseDecodedLater();
     }
     return image.decoded;
+}
+
+// An image stored as a PNG file inside the icon (the large ones are) is
+// decoded here, as PNG: Qt's icon plugin hands such an image to a reader
+// that guesses its format and so loads every image plugin Qt has to ask
+// it, Qt Svg among them, just after the window's first frame.
+// Null for an image stored as a bitmap, which the icon plugin reads.
+QImage IcoIconEngine::embeddedPng(qsizetype index) const
+{
+    const QByteArray& directory = file_->directory;
+    const qsizetype at = kHeaderBytes + kEntryBytes * index;
+    if (at + kEntryBytes > directory.size())
+        return {};
+    const auto dword = [&](qsizetype from) {
+        return quint32(byteAt(directory, from)) | quint32(byteAt(directory, from + 1)) << 8
+               | quint32(byteAt(directory, from + 2)) << 16 | quint32(byteAt(directory, from + 3)) << 24;
+    };
+    const quint32 bytes = dword(at + 8);
+    const quint32 offset = dword(at + 12);
+    QFile ico(file_->name);
+    if (!ico.open(QIODevice::ReadOnly) || !ico.seek(offset))
+        return {};
+    static constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+    if (ico.peek(8) != QByteArrayView(kPngSignature, 8))
+        return {};
+    QByteArray png = ico.read(bytes);
+    QBuffer buffer(&png);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);  // else it asks every plugin all the same
+    return reader.read();
 }
 
 void IcoIconEngine::releaseDecodedLater() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIconEngine>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QSize>
@@ -46,12 +47,14 @@ private:
     // Shared between clones: a QIcon detaches by cloning its engine.
     struct File {
         QString name;
+        QByteArray directory;  // the header and the directory, as read
         std::vector<Image> images;
         bool releaseQueued = false;
     };
 
     Image* bestFor(const QSize& size) const;
     QPixmap decoded(Image& image) const;
+    QImage embeddedPng(qsizetype index) const;
     void releaseDecodedLater() const;
 
     std::shared_ptr<File> file_;

@@ -38,13 +38,16 @@ plot::Surface& TImage::canvas()
     if (!surface_) {
         surface_ = std::make_unique<plot::QImageSurface>(size());
         surface_->setChangeHandler([this] {
-            hiRes_ = QImage();
             // One update a picture rather than one a line: each costs the
             // repaint manager a region union, several times a short line.
-            if (!updateAsked_) {
-                updateAsked_ = true;
-                update();
-            }
+            // The picture at the screen's ratio is made only by a paint,
+            // which clears updateAsked_, so while it is set that picture is
+            // already dropped.
+            if (updateAsked_)
+                return;
+            updateAsked_ = true;
+            hiRes_ = QImage();
+            update();
         });
         update();
     }

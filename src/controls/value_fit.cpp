@@ -21,8 +21,13 @@ ValueFit fitWhole(const QString& text, QFont font, int contentsWidth)
     ValueFit fit;
     if (text.isEmpty())
         return fit;
+    // A font that sets no stretch is drawn unstretched: it is measured as it
+    // is, since asking Qt for the same face at stretch 100 loads a font
+    // engine of its own (a fontconfig match, some two million instructions).
+    const bool stretchUnset = font.stretch() == QFont::AnyStretch;
     const auto widthAt = [&](int percent) {
-        font.setStretch(percent);
+        if (!(stretchUnset && percent == QFont::Unstretched))
+            font.setStretch(percent);
         return qRound(QFontMetricsF(font).horizontalAdvance(text)) + kLineEditCursorWidth;
     };
     const auto area = [&] {

@@ -11,6 +11,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 
 namespace plot {
 
@@ -24,7 +25,10 @@ namespace plot {
 //
 // Width-1 lines are rasterised here so that the end-pixel rule holds in every
 // direction; width-2 lines go through QPainter (aliased, square caps) after
-// being clipped in floating point, so far-away end points cost nothing.
+// being clipped in floating point, so far-away end points cost nothing. A
+// width-2 stroke no longer than a pixel each way is painted from the pixels
+// QPainter paints for it (see short_stroke.h), and one that repeats the
+// stroke just painted is skipped: both leave the bitmap as QPainter would.
 class QImageSurface final : public Surface {
 public:
     explicit QImageSurface(QSize size);
@@ -55,6 +59,11 @@ private:
     void drawStroke(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
     void changed();
 
+    struct Stroke {
+        std::int32_t x0, y0, x1, y1;
+        bool operator==(const Stroke&) const = default;
+    };
+
     QImage image_;
     QPainter painter_;  // kept open: beginning a painter per line costs more than the line
     QRgb penRgb_;
@@ -62,6 +71,9 @@ private:
     int penWidth_ = 1;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
+    // The stroke painted last, while nothing else has been painted since
+    // with this pen; empty otherwise.
+    std::optional<Stroke> lastStroke_;
     std::function<void()> onChange_;
 };
 

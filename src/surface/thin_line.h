@@ -53,10 +53,20 @@ void forEachThinLinePixel(std::int32_t x0, std::int32_t y0, std::int32_t x1, std
 
     // The offset is kept as quotient and remainder of
     // (2 t minorRun + length) / (2 length), exact for any 32-bit end points.
+    // A line that starts on the bitmap, as nearly all do, needs no 128-bit
+    // division (a call into the run-time library).
     const std::int64_t denominator = 2 * length;
-    const __int128 numerator = static_cast<__int128>(2 * first) * minorRun + length;
-    std::int64_t quotient = static_cast<std::int64_t>(numerator / denominator);
-    std::int64_t remainder = static_cast<std::int64_t>(numerator % denominator);
+    std::int64_t quotient = 0;
+    std::int64_t remainder = 0;
+    if (first < (std::int64_t{1} << 28)) {
+        const std::int64_t numerator = 2 * first * minorRun + length;  // below 2^63: minorRun < 2^33
+        quotient = numerator / denominator;
+        remainder = numerator % denominator;
+    } else {
+        const __int128 numerator = static_cast<__int128>(2 * first) * minorRun + length;
+        quotient = static_cast<std::int64_t>(numerator / denominator);
+        remainder = static_cast<std::int64_t>(numerator % denominator);
+    }
 
     for (std::int64_t t = first; t <= last; ++t) {
         const std::int64_t minor = minor0 + minorSign * quotient;

@@ -71,6 +71,7 @@ QString withoutAccelerator(QString text)
 class TestAppAssets : public QObject {
     Q_OBJECT
 private slots:
+    void iconLoadsOnlyTheIconPlugin();  // first: other tests' menus load plugins of their own
     void windowFontIsBundledAndInPixels();
     void contextMenuIsRussian();
     void errorBoxButtonsMatchItsText();
@@ -153,6 +154,29 @@ void TestAppAssets::iconScalesTheNextLargerImage()
     QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(12, 12),
              from32.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(12, 12));
     QCOMPARE(icon.actualSize(QSize(512, 512)), QSize(256, 256));  // never larger than the file has
+}
+
+// Reading the icon brings in Qt's icon plugin and no other image plugin
+// (the SVG one would bring Qt Svg along): the window's icon is handed over
+// just after the first frame, while start-up is still being paid for.
+void TestAppAssets::iconLoadsOnlyTheIconPlugin()
+{
+    const auto mapped = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    };
+    const char* const others[] = {"/imageformats/libqsvg.so", "/imageformats/libqgif.so",
+                                  "/imageformats/libqjpeg.so", "libQt6Svg.so"};
+    for (const char* library : others)
+        QVERIFY2(!mapped().contains(library), qPrintable(QStringLiteral("%1 before the icon").arg(library)));
+
+    const QIcon icon = controls::applicationIcon();
+    for (const QSize& size : icon.availableSizes())
+        QVERIFY(!icon.pixmap(size, 1.0).isNull());
+    const QByteArray after = mapped();
+    QVERIFY(after.contains("/imageformats/libqico.so"));
+    for (const char* library : others)
+        QVERIFY2(!after.contains(library), library);
 }
 
 int main(int argc, char** argv)
