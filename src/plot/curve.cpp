@@ -26,14 +26,6 @@ void readCoefficients(PlotState& s, const FunctionPanel& panel,
         *fields[i] = parseReal(texts[static_cast<std::size_t>(i)]);
 }
 
-// Evaluates the formula at s.X and places the vertex.
-void computeVertex(PlotState& s, const FunctionPanel& panel)
-{
-    s.Y = static_cast<double>(panel.formula(s));
-    s.X1 = pixelAt(s.X0, +1, roundScaled(s.DD, s.X));
-    s.Y1 = pixelAt(s.Y0, -1, roundScaled(s.DD, s.Y));
-}
-
 // The logarithm between 0 and 1, which falls along the y axis towards
 // minus infinity: one polyline from below the plot up to the vertex at
 // x = 1, where the trace proper begins. Its x values are the halvings
@@ -76,11 +68,16 @@ bool onOppositeSidesOfZero(double a, double b)
 
 }  // namespace
 
-void traceCurve(PlotState& s, Surface& surface, const FunctionPanel& panel,
+void computeVertex(PlotState& s, const FunctionPanel& panel)
+{
+    s.Y = static_cast<double>(panel.formula(s));
+    s.X1 = pixelAt(s.X0, +1, roundScaled(s.DD, s.X));
+    s.Y1 = pixelAt(s.Y0, -1, roundScaled(s.DD, s.Y));
+}
+
+void beginTrace(PlotState& s, Surface& surface, const FunctionPanel& panel,
                 std::span<const std::string_view> coefficientTexts)
 {
-    if (s.DD == 0)
-        return;
     surface.setPenColor(kRed);
     readCoefficients(s, panel, coefficientTexts);
 
@@ -90,6 +87,14 @@ void traceCurve(PlotState& s, Surface& surface, const FunctionPanel& panel,
 
     computeVertex(s, panel);
     surface.setPenWidth(kCurvePenWidth);
+}
+
+void traceCurve(PlotState& s, Surface& surface, const FunctionPanel& panel,
+                std::span<const std::string_view> coefficientTexts)
+{
+    if (s.DD == 0)
+        return;
+    beginTrace(s, surface, panel, coefficientTexts);
     if (panel.firstX == FirstX::One)
         traceLogarithmBelowOne(s, surface, panel);  // ends on the vertex at x = 1
     surface.moveTo(s.X1, s.Y1);

@@ -23,4 +23,16 @@ namespace plot {
 void traceCurve(PlotState& state, Surface& surface, const FunctionPanel& panel,
                 std::span<const std::string_view> coefficientTexts);
 
+// The start both traces share (traceCurve, traceCurveFinely): the pen red
+// and two pixels wide, the coefficients read into the state, X at the first
+// x and X_MAX at the right edge, and the first vertex placed. Call only at
+// a scale other than 0. Throws std::invalid_argument for a text that is not
+// a number, as traceCurve does.
+void beginTrace(PlotState& state, Surface& surface, const FunctionPanel& panel,
+                std::span<const std::string_view> coefficientTexts);
+
+// Evaluates the family's formula at state.X into Y and places the vertex:
+// X1 and Y1, the nearest pixel, ties to even.
+void computeVertex(PlotState& state, const FunctionPanel& panel);
+
 }  // namespace plot

@@ -3,20 +3,15 @@
 
 #include "plot/fine_curve.h"
 
+#include "plot/curve.h"
 #include "plot/extended.h"
-#include "plot/number_text.h"
-#include "plot/pixel_mapping.h"
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-#include <string>
 
 namespace plot {
 
 namespace {
-
-constexpr int kCurvePenWidth = 2;
 
 // Sub-steps a run of x is split into when drawn at this scale and
 // resolution: no sub-step wider than a device pixel, and none at all when
@@ -25,15 +20,6 @@ int subStepsFor(long double run, std::int32_t scale, double resolution)
 {
     const long double devicePixels = std::abs(run) * std::abs(scale) * resolution;
     return static_cast<int>(std::clamp(std::ceil(devicePixels), 1.0L, 4096.0L));
-}
-
-void readCoefficients(PlotState& s, const FunctionPanel& panel, std::span<const std::string_view> texts)
-{
-    if (texts.size() < static_cast<std::size_t>(panel.coefficientCount))
-        throw std::invalid_argument("too few coefficients for the " + std::string(panel.name));
-    double* const fields[] = {&s.A, &s.B, &s.C, &s.D};
-    for (int i = 0; i < panel.coefficientCount; ++i)
-        *fields[i] = parseReal(texts[static_cast<std::size_t>(i)]);
 }
 
 // The point of the curve at x, in plot pixels with fractions.
@@ -49,14 +35,6 @@ FinePoint pointAt(const PlotState& s, const FunctionPanel& panel, long double x)
     const long double y = panel.formula(at);
     return {static_cast<double>(s.X0 + s.DD * static_cast<long double>(at.X)),
             static_cast<double>(s.Y0 - s.DD * y)};
-}
-
-// The vertex traceCurve places at s.X, rounded to pixels as it does.
-void computeVertex(PlotState& s, const FunctionPanel& panel)
-{
-    s.Y = static_cast<double>(panel.formula(s));
-    s.X1 = pixelAt(s.X0, +1, roundScaled(s.DD, s.X));
-    s.Y1 = pixelAt(s.Y0, -1, roundScaled(s.DD, s.Y));
 }
 
 // A line along the curve from x = from to the vertex at s.X, through
@@ -115,15 +93,7 @@ void traceCurveFinely(PlotState& s, FineSurface& surface, const FunctionPanel& p
 {
     if (s.DD == 0)
         return;
-    surface.setPenColor(kRed);
-    readCoefficients(s, panel, coefficientTexts);
-
-    const long double halfWidth = static_cast<long double>(s.X0) / s.DD;
-    s.X = panel.firstX == FirstX::One ? 1.0 : static_cast<double>(-halfWidth);
-    s.X_MAX = static_cast<double>(halfWidth);
-
-    computeVertex(s, panel);
-    surface.setPenWidth(kCurvePenWidth);
+    beginTrace(s, surface, panel, coefficientTexts);
     if (panel.firstX == FirstX::One) {
         traceLogarithmBelowOneFinely(s, surface, panel, resolution);  // ends on the vertex at x = 1
     } else {
