@@ -3,7 +3,7 @@
 
 #include "export/worksheet.h"
 
-#include "plot/axes.h"
+#include "plot/frame.h"
 #include "export/worksheet_curve.h"
 
 #include <QFont>
@@ -12,7 +12,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <string>
 
 namespace plotexport {
 
@@ -30,18 +29,6 @@ constexpr int kNumberSize = 7;  // pixels of the figure
 constexpr int kLetterSize = 9;
 
 const QColor kGrid(200, 200, 200);
-
-// Takes the drawing and keeps nothing: the frame is all that is wanted of
-// the axes routine here.
-class NoSurface final : public plot::Surface {
-public:
-    void setBrushColor(plot::Color) override {}
-    void clear() override {}
-    void setPenColor(plot::Color) override {}
-    void setPenWidth(int) override {}
-    void moveTo(std::int32_t, std::int32_t) override {}
-    void lineTo(std::int32_t, std::int32_t) override {}
-};
 
 QString numberText(int value)
 {
@@ -121,17 +108,9 @@ void drawAxesAndNumbers(QPainter& painter, const plot::PlotState& f, double widt
 
 }  // namespace
 
-plot::PlotState frameOf(const Worksheet& sheet)
-{
-    plot::PlotState frame;
-    NoSurface none;
-    plot::drawAxes(frame, none, sheet.size.width(), sheet.size.height(), std::to_string(sheet.scale));
-    return frame;
-}
-
 std::vector<QPolygonF> curvePieces(const Worksheet& sheet)
 {
-    const plot::PlotState frame = frameOf(sheet);
+    const plot::PlotState frame = plot::frameFor(sheet.size.width(), sheet.size.height(), sheet.scale);
     if (frame.DD <= 0)
         return {};
     return tracedCurve(plot::functionPanel(sheet.family), frame, sheet.coefficients,
@@ -166,7 +145,7 @@ QString captionOf(const Worksheet& sheet, double millimetresPerPixel)
 
 void drawWorksheet(QPainter& painter, const Worksheet& sheet, double millimetresPerPixel)
 {
-    const plot::PlotState frame = frameOf(sheet);
+    const plot::PlotState frame = plot::frameFor(sheet.size.width(), sheet.size.height(), sheet.scale);
     const double width = sheet.size.width(), height = sheet.size.height();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

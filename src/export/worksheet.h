@@ -15,10 +15,6 @@ class QPainter;
 
 namespace plotexport {
 
-// The frame of the plot as the engine's axes routine sets it for the sheet's
-// size and scale: centre and pixels per unit.
-plot::PlotState frameOf(const Worksheet& sheet);
-
 // The curve in the frame's pixel coordinates (fractions of a pixel, y
 // growing downwards) as pieces of polyline: sampled more finely where it
 // bends, broken where the function is undefined (the hyperbola's pole, the

@@ -3,6 +3,8 @@
 
 #include "export/worksheet_curve.h"
 
+#include "plot/frame.h"
+
 #include <QLineF>
 
 #include <algorithm>
@@ -24,9 +26,7 @@ public:
     Sampler(const plot::FunctionPanel& panel, const plot::PlotState& frame, const std::vector<int>& coefficients)
         : panel_(panel), state_(frame)
     {
-        double* const fields[] = {&state_.A, &state_.B, &state_.C, &state_.D};
-        for (std::size_t i = 0; i < coefficients.size() && i < std::size(fields); ++i)
-            *fields[i] = coefficients[i];
+        plot::setCoefficients(state_, coefficients);
     }
 
     // The curve's point at x, in pixels; none where the formula has no finite value.

@@ -3,6 +3,7 @@
 
 #include "plot/axes.h"
 
+#include "plot/frame.h"
 #include "plot/number_text.h"
 
 namespace plot {
@@ -24,11 +25,7 @@ void drawAxes(PlotState& s, Surface& surface, std::int32_t width, std::int32_t h
               std::string_view scaleText)
 {
     surface.setPenColor(kBlack);
-    s.W = width;
-    s.H = height;
-    s.X0 = s.W / 2;
-    s.Y0 = s.H / 2;
-    s.DD = parseInteger(scaleText);
+    setFrame(s, width, height, parseInteger(scaleText));
     surface.clear();
     surface.setPenWidth(1);
     line(surface, s.X0, kAxisMargin, s.X0, s.H - kAxisMargin);

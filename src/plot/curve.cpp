@@ -4,9 +4,11 @@
 #include "plot/curve.h"
 
 #include "plot/extended.h"
+#include "plot/frame.h"
 #include "plot/number_text.h"
 #include "plot/pixel_mapping.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,9 +23,10 @@ void readCoefficients(PlotState& s, const FunctionPanel& panel,
 {
     if (texts.size() < static_cast<std::size_t>(panel.coefficientCount))
         throw std::invalid_argument("too few coefficients for the " + std::string(panel.name));
-    double* const fields[] = {&s.A, &s.B, &s.C, &s.D};
+    std::array<double, 4> values{};
     for (int i = 0; i < panel.coefficientCount; ++i)
-        *fields[i] = parseReal(texts[static_cast<std::size_t>(i)]);
+        values[std::size_t(i)] = parseReal(texts[static_cast<std::size_t>(i)]);
+    setCoefficients(s, std::span<const double>(values).first(std::size_t(panel.coefficientCount)));
 }
 
 // The logarithm between 0 and 1, which falls along the y axis towards
