@@ -6,10 +6,10 @@
 #include "plot/surface.h"
 #include "unit1_layout.h"
 #include "unit1_panels.h"
-#include "unit1_plot_keys.h"
-#include "unit1_plot_menu.h"
-#include "unit1_plot_render.h"
-#include "unit1_plot_speech.h"
+#include "window/plot_keys.h"
+#include "window/plot_menu.h"
+#include "window/crisp_plots.h"
+#include "window/plot_speech.h"
 
 using controls::TImage;
 using controls::TUpDown;

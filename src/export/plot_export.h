@@ -4,7 +4,7 @@
 #pragma once
 
 #include "plot/function_panel.h"
-#include "unit1_file_target.h"
+#include "files/file_target.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "unit1_file_target.h"
+#include "files/file_target.h"
 
 #include <QPrintDialog>
 

@@ -9,8 +9,8 @@
 #include "menu_driver.h"
 #include "panels.h"
 #include "target_lab.h"
-#include "unit1_file_target.h"
-#include "unit1_plot_menu.h"
+#include "files/file_target.h"
+#include "window/plot_menu.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

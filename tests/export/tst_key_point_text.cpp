@@ -5,7 +5,7 @@
 // pointer, placed in the panel's frame by hand here, and nothing from 5
 // pixels on.
 
-#include "unit1_key_points.h"
+#include "window/plot_tooltip.h"
 
 #include <QtTest>
 

@@ -7,9 +7,9 @@
 
 #include "menu_driver.h"
 #include "panels.h"
-#include "unit1_key_point_window.h"
-#include "unit1_plot_menu.h"
-#include "unit1_plot_render.h"
+#include "window/key_point_window.h"
+#include "window/plot_menu.h"
+#include "window/crisp_plots.h"
 #include "window_fixture.h"
 
 #include <QAction>

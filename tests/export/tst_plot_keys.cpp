@@ -8,8 +8,8 @@
 
 #include "menu_driver.h"
 #include "panels.h"
-#include "unit1_key_point_window.h"
-#include "unit1_plot_keys.h"
+#include "window/key_point_window.h"
+#include "window/plot_keys.h"
 #include "window_fixture.h"
 
 #include <QClipboard>

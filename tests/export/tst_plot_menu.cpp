@@ -7,7 +7,7 @@
 
 #include "menu_driver.h"
 #include "panels.h"
-#include "unit1_plot_menu.h"
+#include "window/plot_menu.h"
 #include "window_fixture.h"
 
 #include <QClipboard>

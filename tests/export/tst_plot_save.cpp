@@ -9,7 +9,7 @@
 #include "panels.h"
 #include "save_driver.h"
 #include "target_lab.h"
-#include "unit1_plot_menu.h"
+#include "window/plot_menu.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

@@ -9,7 +9,7 @@
 #include "save_driver.h"
 #include "surface/plot_at_ratio.h"
 #include "svg_reading.h"
-#include "unit1_plot_menu.h"
+#include "window/plot_menu.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

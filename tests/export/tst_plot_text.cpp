@@ -4,7 +4,7 @@
 // The texts made from a plot's values: the caption of a printout, the file
 // name a saved picture is offered, and the point read off under the pointer.
 
-#include "unit1_plot_text.h"
+#include "window/plot_texts.h"
 
 #include <QtTest>
 

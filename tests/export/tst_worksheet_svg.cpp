@@ -7,7 +7,7 @@
 // formula and the unit length.
 
 #include "svg_reading.h"
-#include "unit1_plot_export.h"
+#include "window/picture_saving.h"
 
 #include <QApplication>
 #include <QtTest>

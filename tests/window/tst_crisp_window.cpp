@@ -15,8 +15,8 @@
 
 #include "controls/tedit.h"
 #include "controls/timage.h"
-#include "unit1_plot_menu.h"
-#include "unit1_plot_render.h"
+#include "window/plot_menu.h"
+#include "window/crisp_plots.h"
 
 #include <QPixmap>
 #include <QTest>

@@ -8,7 +8,7 @@
 #include "panels.h"
 #include "pictures/formula_picture.h"
 #include "unit1_panels.h"
-#include "unit1_plot_menu.h"
+#include "window/plot_menu.h"
 #include "window_fixture.h"
 
 #include <QtTest>

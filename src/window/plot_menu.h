@@ -4,7 +4,7 @@
 #pragma once
 
 #include "unit1.h"
-#include "unit1_plot_export.h"
+#include "window/picture_saving.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit1_picture_dialog.h"
+#include "window/picture_dialog.h"
 
-#include "unit1_file_target.h"
-#include "unit1_plot_menu.h"
+#include "files/file_target.h"
+#include "window/plot_menu.h"
 
 #include <QCoreApplication>
 #include <QFileIconProvider>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit1_file_target.h"
+#include "files/file_target.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "unit1.h"
-#include "unit1_plot_text.h"
+#include "window/plot_texts.h"
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "export/plot_export.h"
-#include "unit1_file_target.h"
-#include "unit1_plot_text.h"
+#include "files/file_target.h"
+#include "window/plot_texts.h"
 
 #include <QByteArray>
 #include <QImage>

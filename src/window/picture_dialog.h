@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "unit1_plot_export.h"
+#include "window/picture_saving.h"
 
 #include <QFileDialog>
 #include <QString>

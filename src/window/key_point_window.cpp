@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit1_key_point_window.h"
+#include "window/key_point_window.h"
 
 #include "controls/app_assets.h"
 #include "controls/guarded_call.h"
-#include "unit1_key_points.h"
-#include "unit1_plot_menu.h"
+#include "window/plot_tooltip.h"
+#include "window/plot_menu.h"
 
 #include <QAction>
 #include <QEvent>
@@ -182,4 +182,4 @@ KeyPointWindow* keyPointWindow(TForm1& form, Family family) { return toolsOf(for
 
 bool markingKeyPoints(TForm1& form, Family family) { return toolsOf(form).marking(family); }
 
-#include "unit1_key_point_window.moc"
+#include "key_point_window.moc"

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit1_plot_speech.h"
+#include "window/plot_speech.h"
 
-#include "unit1_key_points.h"
+#include "window/plot_tooltip.h"
 #include "unit1_panels.h"
-#include "unit1_plot_menu.h"
+#include "window/plot_menu.h"
 
 #include <exception>
 

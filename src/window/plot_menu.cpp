@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit1_plot_menu.h"
+#include "window/plot_menu.h"
 
-#include "unit1_key_point_window.h"
-#include "unit1_key_points.h"
+#include "window/key_point_window.h"
+#include "window/plot_tooltip.h"
 #include "unit1_panels.h"
-#include "unit1_picture_dialog.h"
-#include "unit1_plot_keys.h"
+#include "window/picture_dialog.h"
+#include "window/plot_keys.h"
 
 #include <QDir>
 #include <QFileDialog>

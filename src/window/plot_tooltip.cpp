@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit1_key_points.h"
+#include "window/plot_tooltip.h"
 
 #include "plot/key_point_marks.h"
 

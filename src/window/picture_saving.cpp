@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit1_plot_export.h"
+#include "window/picture_saving.h"
 
 #include "controls/tedit.h"
 #include "controls/timage.h"
 #include "plot/number_text.h"
 #include "surface/plot_at_ratio.h"
-#include "unit1_key_points.h"
+#include "window/plot_tooltip.h"
 
 #include <QBuffer>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 
 #include "plot/key_points.h"
 #include "plot/plot_state.h"
-#include "unit1_plot_text.h"
+#include "window/plot_texts.h"
 
 #include <QPoint>
 #include <QString>

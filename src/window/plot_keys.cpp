@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit1_plot_keys.h"
+#include "window/plot_keys.h"
 
 #include "controls/guarded_call.h"
-#include "unit1_key_point_window.h"
-#include "unit1_plot_menu.h"
+#include "window/key_point_window.h"
+#include "window/plot_menu.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit1_plot_render.h"
+#include "window/crisp_plots.h"
 
 #include "controls/tedit.h"
 #include "controls/timage.h"
 #include "surface/plot_at_ratio.h"
-#include "unit1_key_point_window.h"
-#include "unit1_key_points.h"
-#include "unit1_plot_export.h"
-#include "unit1_plot_menu.h"
+#include "window/key_point_window.h"
+#include "window/plot_tooltip.h"
+#include "window/picture_saving.h"
+#include "window/plot_menu.h"
 
 #include <exception>
 

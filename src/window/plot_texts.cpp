@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit1_plot_text.h"
+#include "window/plot_texts.h"
 
 #include "plot/key_points.h"
 #include "plot/number_text.h"
