@@ -88,21 +88,22 @@ int runWindow(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(Form1))
         return 1;
     settle();
-    for (const PanelControls& panel : panelsOf(*Form1)) {
-        controls::TUpDown* coefficient = panel.spinners.front();
+    for (const window::Panel& panel : panelsOf(*Form1)) {
+        const window::PanelControls& c = panel.controls();
+        controls::TUpDown* coefficient = c.spinners.front();
         const auto clickDown = [coefficient] { clickArrow(coefficient, controls::TUpDown::btPrev); };
-        measure(qPrintable(QStringLiteral("%1, scale %2").arg(QLatin1String(panel.name), panel.scaleBox->text())),
+        measure(qPrintable(QStringLiteral("%1, scale %2").arg(QLatin1String(panel.slug()), c.scaleBox->text())),
                 clickDown);
         // Down to scale 1, where every pixel of the axes has a tick, on the
         // panel whose spinner goes that low.
-        controls::TUpDown* scale = panel.spinners.back();
+        controls::TUpDown* scale = c.spinners.back();
         if (scale->min() > 1)
             continue;
-        while (panel.scaleBox->text() != QLatin1String("1")) {
+        while (c.scaleBox->text() != QLatin1String("1")) {
             clickArrow(scale, controls::TUpDown::btPrev);
             settle();
         }
-        measure(qPrintable(QStringLiteral("%1, scale 1").arg(QLatin1String(panel.name))), clickDown);
+        measure(qPrintable(QStringLiteral("%1, scale 1").arg(QLatin1String(panel.slug()))), clickDown);
     }
     return 0;
 }

@@ -10,16 +10,12 @@
 #include "controls/tpanel.h"
 #include "controls/ttrackbar.h"
 #include "controls/tupdown.h"
-
-#include <functional>
-
-namespace plot {
-struct KeyPoints;
-}  // namespace plot
+#include "window/panel.h"
 
 // The program's one window: six function panels and the credit box, built
 // from the stored layout (unit1_layout.cpp). Each control is a member named
-// as in the layout; the handlers redraw the panel whose control moved.
+// as in the layout; the handlers redraw the panel whose control moved and
+// tell its panel model, whose listeners follow every redraw.
 class TForm1 : public controls::TForm {
     Q_OBJECT
 
@@ -58,12 +54,8 @@ public:
     void UpDown20Click(controls::TUpDown::Button button);
     void UpDown21Click(controls::TUpDown::Button button);
 
-    // Redraws the plot on this image with its panel's pair of routines, as
-    // its handlers do, for a change that is not one of its values.
-    void RedrawPlot(controls::TImage* image);
-
-    // Tells plotDrawn that the panel's routines have redrawn this image.
-    void PlotDrawn(controls::TImage* image);
+    // The models of the six panels, which the window's features are given.
+    const window::Panels& panels() const { return panels_; }
 
     // Cubic.
     controls::TPanel* Panel1 = nullptr;
@@ -124,12 +116,8 @@ public:
     // The credit line, on the window itself.
     controls::TEdit* Edit26 = nullptr;
 
-signals:
-    // After every redraw of a panel's plot, once the panel's routines have
-    // run: the marks are drawn over the curve and the texts that describe
-    // it are renewed (in the order connected). Not emitted when a routine
-    // fails.
-    void plotDrawn(controls::TImage* image);
+private:
+    window::Panels panels_;
 };
 
 // The window, set by TApplication::CreateForm once it is built and before its
@@ -150,7 +138,3 @@ void DEC1();  // exponential
 void GR1();
 void DEC2();  // logarithmic
 void GR2();
-
-// Beside the routines, not one of them: marks the key points over the curve
-// the last pair of routines drew on image, in the frame they left.
-void MarkKeyPoints(controls::TImage* image, const plot::KeyPoints& points);

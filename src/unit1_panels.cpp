@@ -4,6 +4,7 @@
 #include "unit1_panels.h"
 
 #include <stdexcept>
+#include <utility>
 
 using plot::Family;
 
@@ -37,14 +38,6 @@ std::vector<controls::TEdit*> PanelRow::coefficientBoxesOf(const TForm1& form) c
     return boxes;
 }
 
-std::vector<controls::TUpDown*> PanelRow::spinnersOf(const TForm1& form) const
-{
-    std::vector<controls::TUpDown*> all;
-    for (int i = 0; i <= coefficientCount(); ++i)
-        all.push_back(form.*spinners[std::size_t(i)]);
-    return all;
-}
-
 std::span<const PanelRow> panelTable()
 {
     return kPanels;
@@ -56,4 +49,22 @@ const PanelRow& panelRow(Family family)
         if (row.family == family)
             return row;
     throw std::logic_error("a function family without a panel");
+}
+
+window::Panels makePanels(TForm1& form)
+{
+    std::vector<window::Panel*> panels;
+    for (const PanelRow& row : kPanels) {
+        window::PanelControls controls{form.*row.panel,     form.*row.image,    form.*row.formula,
+                                       form.*row.scaleBox, form.*row.trackBar, row.coefficientBoxesOf(form),
+                                       {}};
+        for (int i = 0; i <= row.coefficientCount(); ++i)
+            controls.spinners.push_back(form.*row.spinners[std::size_t(i)]);
+        panels.push_back(new window::Panel(row.family, row.slug, QString::fromUtf8(row.name), std::move(controls),
+                                           [axes = row.axes, curve = row.curve] {
+                                               axes();
+                                               curve();
+                                           }));
+    }
+    return window::Panels(std::move(panels));
 }

@@ -5,6 +5,7 @@
 
 #include "plot/function_panel.h"
 #include "unit1.h"
+#include "window/panel.h"
 
 #include <array>
 #include <span>
@@ -12,8 +13,8 @@
 
 // One function panel of the window: its family, the controls it is made of
 // (as members of TForm1), its two plotting routines and the names it goes
-// by. Everything that needs to know which image, boxes or routines belong
-// to a panel reads this row; a new family is a new row and a new formula.
+// by. The form reads the rows to draw its plots and makes from them the
+// panel models (window::Panel) that everything beyond the form knows.
 struct PanelRow {
     plot::Family family;
     const char* slug;  // plain ASCII, the start of a saved file's name: "parabola"
@@ -34,7 +35,6 @@ struct PanelRow {
 
     int coefficientCount() const { return plot::functionPanel(family).coefficientCount; }
     std::vector<controls::TEdit*> coefficientBoxesOf(const TForm1& form) const;
-    std::vector<controls::TUpDown*> spinnersOf(const TForm1& form) const;  // coefficients', then the scale's
 };
 
 // The six panels in the order the window draws them first: cubic, straight
@@ -43,3 +43,7 @@ std::span<const PanelRow> panelTable();
 
 // The row of a family; every family has one.
 const PanelRow& panelRow(plot::Family family);
+
+// The panel models of the form's six panels, in the table's order; each
+// lives as long as its coloured panel.
+window::Panels makePanels(TForm1& form);

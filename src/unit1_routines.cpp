@@ -6,7 +6,6 @@
 
 #include "plot/axes.h"
 #include "plot/curve.h"
-#include "plot/key_point_marks.h"
 
 #include <string>
 #include <vector>
@@ -61,8 +60,3 @@ void GR1() { curve(Family::Exponential); }
 
 void DEC2() { axes(Family::Logarithmic); }
 void GR2() { curve(Family::Logarithmic); }
-
-void MarkKeyPoints(TImage* image, const plot::KeyPoints& points)
-{
-    plot::drawKeyPointMarks(plotState, image->canvas(), points);
-}

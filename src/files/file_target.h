@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <exception>
 #include <optional>
 
 class QWidget;
@@ -53,3 +54,18 @@ void showProblemBox(QWidget* parent, const QString& title, const QString& text, 
 // The box for a file that was not written: text, then the failure's
 // reason and the system's words.
 void showFileFailure(QWidget* parent, const QString& title, const QString& text, const FileFailure& failure);
+
+// Runs the work of a menu item, which has no caller to hand a failure to:
+// whatever it throws is told in the problem box, whatFailed as its text and
+// the failure's own words under it.
+template <typename Work>
+void runTellingFailure(QWidget* parent, const QString& title, const QString& whatFailed, Work&& work)
+{
+    try {
+        work();
+    } catch (const std::exception& failure) {
+        showProblemBox(parent, title, whatFailed, QString::fromUtf8(failure.what()));
+    } catch (...) {
+        showProblemBox(parent, title, whatFailed, {});
+    }
+}

@@ -44,4 +44,13 @@ std::optional<double> curveValueAt(Family family, std::span<const int> coefficie
     return std::abs(value) <= noise ? 0.0 : static_cast<double>(value);
 }
 
+const char* outsideDomain(Family family, double x)
+{
+    if (family == Family::Logarithmic && x <= 0)
+        return "при x ≤ 0 логарифм не определён";
+    if (family == Family::Hyperbola && x == 0)
+        return "при x = 0 функция не определена";
+    return nullptr;
+}
+
 }  // namespace plot

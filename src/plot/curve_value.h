@@ -17,4 +17,9 @@ namespace plot {
 // largest, not a value.
 std::optional<double> curveValueAt(Family family, std::span<const int> coefficients, double x);
 
+// Why the family has no value at x, in words for a pupil, where x lies
+// outside its domain: "при x ≤ 0 логарифм не определён", "при x = 0
+// функция не определена"; null inside it.
+const char* outsideDomain(Family family, double x);
+
 }  // namespace plot

@@ -3,37 +3,37 @@
 
 #include "window/crisp_plots.h"
 
-#include "controls/tedit.h"
 #include "controls/timage.h"
 #include "surface/plot_at_ratio.h"
-#include "window/key_point_window.h"
-#include "window/plot_tooltip.h"
-#include "window/picture_saving.h"
-#include "window/plot_menu.h"
 
 #include <exception>
+#include <string>
 
-QImage renderPlot(const PlotPanel& panel, qreal ratio, bool marked)
+namespace window {
+
+QImage renderPlot(const PlotValues& values, qreal ratio, bool marked)
 {
-    plot::PlotTexts texts{panel.family, panel.image->size(), panel.scaleBox->text().toStdString(), {}};
-    for (const controls::TEdit* box : panel.coefficientBoxes)
-        texts.coefficients.push_back(box->text().toStdString());
+    plot::PlotTexts texts{values.family, values.size, std::to_string(values.scale), {}};
+    for (const int value : values.coefficients)
+        texts.coefficients.push_back(std::to_string(value));
     if (marked)
-        texts.marks = keyPointsOf(readPlotValues(panel));
+        texts.marks = plot::keyPoints(values.family, values.coefficients);
     return plot::drawPlotAtRatio(texts, ratio);
 }
 
-void attachCrispPlots(TForm1& form)
+void attachCrispPlots(const Panels& panels)
 {
-    for (const PlotPanel& panel : plotPanels(form)) {
+    for (Panel* panel : panels) {
         // The boxes hold the values the bitmap was last drawn from: every
         // change of a box is followed by its panel's redraw.
-        panel.image->setHiResSource([panel, &form](qreal ratio) {
+        panel->plot()->setHiResSource([panel](qreal ratio) {
             try {
-                return renderPlot(panel, ratio, markingKeyPoints(form, panel.family));
+                return renderPlot(panel->values(), ratio, panel->state.marking);
             } catch (const std::exception&) {
                 return QImage();  // shown as the bitmap instead
             }
         });
     }
 }
+
+}  // namespace window

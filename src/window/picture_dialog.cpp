@@ -4,7 +4,6 @@
 #include "window/picture_dialog.h"
 
 #include "files/file_target.h"
-#include "window/plot_menu.h"
 
 #include <QCoreApplication>
 #include <QFileIconProvider>
@@ -12,6 +11,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
+
+namespace window {
 
 namespace {
 
@@ -55,7 +56,7 @@ PictureFileDialog::PictureFileDialog(QWidget* parent, const QString& title, cons
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilters({pngFilter(), png2xFilter(), png4xFilter(), svgFilter(), svgGridFilter()});
+    setNameFilters(pictureFilters());
     // The dialog's file list asks it from a thread of its own too, which
     // may outlive the dialog's members: it lives as long as the program,
     // and is never destroyed, as its icons must not outlive Qt.
@@ -68,18 +69,9 @@ PictureFileDialog::PictureFileDialog(QWidget* parent, const QString& title, cons
     setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
 }
 
-PictureFormat PictureFileDialog::chosenFormat() const
+const PictureFormat& PictureFileDialog::chosenFormat() const
 {
-    const QString filter = selectedNameFilter();
-    if (filter == svgFilter())
-        return PictureFormat::Svg;
-    if (filter == svgGridFilter())
-        return PictureFormat::SvgWithGrid;
-    if (filter == png2xFilter())
-        return PictureFormat::Png2x;
-    if (filter == png4xFilter())
-        return PictureFormat::Png4x;
-    return PictureFormat::Png;
+    return formatOfFilter(selectedNameFilter());
 }
 
 void PictureFileDialog::accept()
@@ -140,3 +132,5 @@ void PictureFileDialog::choose(const QString& path)
     emit fileSelected(path);
     QDialog::accept();
 }
+
+}  // namespace window

@@ -3,10 +3,12 @@
 
 #pragma once
 
-#include "window/picture_saving.h"
+#include "window/picture_formats.h"
 
 #include <QFileDialog>
 #include <QString>
+
+namespace window {
 
 // The save dialog. The name is the one typed, whole: Qt's own dialog
 // would read a name with quotes as a list of names and add no suffix to a
@@ -18,7 +20,7 @@ class PictureFileDialog final : public QFileDialog {
 public:
     PictureFileDialog(QWidget* parent, const QString& title, const QString& folder);
 
-    PictureFormat chosenFormat() const;
+    const PictureFormat& chosenFormat() const;
 
     // A folder's name opens the folder, as in Qt's dialog; a file's name is
     // checked before the question whether to replace it, and a target that
@@ -30,3 +32,5 @@ private:
     QString typedPath(const QString& typed) const;
     void choose(const QString& path);
 };
+
+}  // namespace window

@@ -3,115 +3,69 @@
 
 #include "window/picture_saving.h"
 
-#include "controls/tedit.h"
 #include "controls/timage.h"
-#include "plot/number_text.h"
-#include "surface/plot_at_ratio.h"
-#include "window/plot_tooltip.h"
+#include "window/crisp_plots.h"
+#include "window/picture_dialog.h"
+#include "window/plot_texts.h"
+#include "window/worksheet_export.h"
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLibrary>
+#include <QStandardPaths>
 
-#include <algorithm>
-#include <string>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
-PlotValues readPlotValues(const PlotPanel& panel)
-{
-    PlotValues values{panel.family, panel.image->size(), plot::parseInteger(panel.scaleBox->text().toStdString()),
-                      {}};
-    for (const controls::TEdit* box : panel.coefficientBoxes)
-        values.coefficients.push_back(plot::parseInteger(box->text().toStdString()));
-    return values;
-}
+namespace window {
 
-PlotPicture takePlotPicture(const PlotPanel& panel)
-{
-    if (!panel.image->hasBitmap())
-        throw std::runtime_error("the plot has not been drawn yet");
-    return {readPlotValues(panel), panel.image->bitmap()};
-}
+namespace {
 
-PictureFormat formatOfPath(const QString& path, PictureFormat chosen)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool chosenSvg = chosen == PictureFormat::Svg || chosen == PictureFormat::SvgWithGrid;
-    if (suffix == QLatin1String("svg"))
-        return chosenSvg ? chosen : PictureFormat::Svg;
-    if (suffix == QLatin1String("png"))
-        return chosenSvg ? PictureFormat::Png : chosen;
-    return chosen;
-}
+const QString kSaveTitle = QStringLiteral("Сохранить рисунок");
+const QString kNotSaved = QStringLiteral("Рисунок не сохранён.");
 
-plotexport::Worksheet worksheetOf(const PlotValues& values, bool grid)
+// The folder the save dialog opens in: where the pupil saved last during
+// this run, else their pictures folder. Nothing is kept between runs.
+QString& saveFolder()
 {
-    return {values.family, values.size, values.scale, values.coefficients, formulaText(values), grid};
-}
-
-QStringList& plotExportFolders()
-{
-    static QStringList folders = [] {
-        const QString program = QCoreApplication::applicationDirPath();
-        QStringList list{QDir(program).filePath(QStringLiteral(KRIVOGRAM_EXPORT_MODULE_FROM_PROGRAM)), program};
-#ifdef KRIVOGRAM_EXPORT_MODULE_BUILD_DIR
-        list << QStringLiteral(KRIVOGRAM_EXPORT_MODULE_BUILD_DIR);
-#endif
-        return list;
-    }();
-    return folders;
-}
-
-const plotexport::PlotExport& plotExport()
-{
-    static const plotexport::PlotExport* loaded = nullptr;
-    if (loaded)
-        return *loaded;
-    QStringList tried;
-    for (const QString& folder : plotExportFolders()) {
-        const QString path = QDir(folder).filePath(QStringLiteral("krivogram-export.so"));
-        if (!QFileInfo::exists(path))
-            continue;
-        // Kept loaded for the rest of the run: the module's object lives in it.
-        QLibrary library(path);
-        const auto entry = reinterpret_cast<KrivogramPlotExportEntry>(library.resolve(kPlotExportEntry));
-        if (entry && (loaded = entry()))
-            return *loaded;
-        tried << library.errorString();
+    static QString folder;
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
     }
-    if (tried.isEmpty())
-        tried << QStringLiteral("файла krivogram-export.so нет ни в одной из папок: ")
-                     + plotExportFolders().join(QStringLiteral(", "));
-    throw std::runtime_error(("Модуль сохранения и печати не загружен: " + tried.join(QStringLiteral("; "))).toStdString());
+    return folder;
 }
 
-QString pictureFileName(const QString& typed, PictureFormat chosen)
+void writePicture(const PlotPicture& picture, const QString& path, const PictureFormat& format, QWidget* parent)
 {
-    for (const QLatin1String offered : {QLatin1String(".png"), QLatin1String(".svg")})
-        if (typed.endsWith(offered, Qt::CaseInsensitive))
-            return typed;
-    const bool svg = chosen == PictureFormat::Svg || chosen == PictureFormat::SvgWithGrid;
-    const QLatin1String suffix(svg ? "svg" : "png");
-    return typed.endsWith(QLatin1Char('.')) ? typed + suffix : typed + QLatin1Char('.') + suffix;
+    if (const auto failure = savePlotPicture(picture, path, format)) {
+        showFileFailure(parent, kSaveTitle, QStringLiteral("Рисунок не сохранён в файл «%1».").arg(wrappablePath(path)),
+                        *failure);
+        return;
+    }
+    saveFolder() = QFileInfo(path).absolutePath();
 }
 
-QByteArray encodedPicture(const PlotPicture& picture, PictureFormat format)
+}  // namespace
+
+PlotPicture takePlotPicture(const Panel& panel)
 {
-    if (format == PictureFormat::Svg || format == PictureFormat::SvgWithGrid)
-        return plotExport().worksheetSvg(worksheetOf(picture.values, format == PictureFormat::SvgWithGrid));
+    if (!panel.plot()->hasBitmap())
+        throw std::runtime_error("the plot has not been drawn yet");
+    return {panel.values(), panel.plot()->bitmap(), panel.state.marking};
+}
+
+QByteArray encodedPicture(const PlotPicture& picture, const PictureFormat& format)
+{
+    if (format.kind == PictureKind::Worksheet)
+        return plotExport().worksheetSvg(worksheetOf(picture.values, format.grid));
     QImage image = picture.bitmap;
-    if (format != PictureFormat::Png) {
-        const PlotValues& v = picture.values;
-        plot::PlotTexts texts{v.family, v.size, std::to_string(v.scale), {}};
-        for (const int value : v.coefficients)
-            texts.coefficients.push_back(std::to_string(value));
-        if (picture.marked)
-            texts.marks = keyPointsOf(v);
-        image = plot::drawPlotAtRatio(texts, format == PictureFormat::Png2x ? 2 : 4);
+    if (format.kind == PictureKind::Redrawn) {
+        image = renderPlot(picture.values, format.ratio, picture.marked);
         image.setDevicePixelRatio(1);
     }
     QByteArray png;
@@ -122,7 +76,8 @@ QByteArray encodedPicture(const PlotPicture& picture, PictureFormat format)
     return png;
 }
 
-std::optional<SaveFailure> savePlotPicture(const PlotPicture& picture, const QString& path, PictureFormat format)
+std::optional<FileFailure> savePlotPicture(const PlotPicture& picture, const QString& path,
+                                           const PictureFormat& format)
 {
     // Refused before the picture is encoded: nothing is made for a target
     // that cannot take it.
@@ -131,12 +86,28 @@ std::optional<SaveFailure> savePlotPicture(const PlotPicture& picture, const QSt
     return writeFileReplacing(path, encodedPicture(picture, format));
 }
 
-void copyPlotPicture(const PlotPicture& picture)
+void copyPlot(Panel& panel)
 {
-    QGuiApplication::clipboard()->setImage(picture.bitmap);
+    QWidget* parent = panel.plot()->window();
+    runTellingFailure(parent, QStringLiteral("Копировать рисунок"), QStringLiteral("Рисунок не скопирован."),
+                      [&] { QGuiApplication::clipboard()->setImage(takePlotPicture(panel).bitmap); });
 }
 
-std::optional<FileFailure> printPlotPicture(const PlotPicture& picture, QPrinter& printer, bool grid)
+void savePlot(Panel& panel)
 {
-    return plotExport().print(worksheetOf(picture.values, grid), printer);
+    QWidget* parent = panel.plot()->window();
+    runTellingFailure(parent, kSaveTitle, kNotSaved, [&] {
+        // Taken now: the file holds the plot the pupil chose to save.
+        auto picture = std::make_shared<const PlotPicture>(takePlotPicture(panel));
+        auto* dialog = new PictureFileDialog(parent, kSaveTitle, saveFolder());
+        dialog->selectFile(defaultFileName(panel.slug(), picture->values, QStringLiteral("png")));
+        QObject::connect(dialog, &QFileDialog::fileSelected, parent, [picture, dialog, parent](const QString& path) {
+            runTellingFailure(parent, kSaveTitle, kNotSaved, [&] {
+                writePicture(*picture, path, formatOfPath(path, dialog->chosenFormat()), parent);
+            });
+        });
+        dialog->open();
+    });
 }
+
+}  // namespace window

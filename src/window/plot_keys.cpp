@@ -4,15 +4,15 @@
 #include "window/plot_keys.h"
 
 #include "controls/guarded_call.h"
-#include "window/key_point_window.h"
-#include "window/plot_menu.h"
+#include "controls/timage.h"
+#include "controls/tpanel.h"
+#include "window/plot_actions.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QShortcut>
 
-using controls::TImage;
+namespace window {
 
 namespace {
 
@@ -21,19 +21,19 @@ namespace {
 // its own to open (the track bar): a box opens its own and takes the event.
 class MenuKeyToPlot final : public QObject {
 public:
-    MenuKeyToPlot(QWidget* panel, TImage* image) : QObject(panel), image_(image) {}
+    MenuKeyToPlot(QWidget* panel, controls::TImage* plot) : QObject(panel), plot_(plot) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::ContextMenu
             && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
-            return image_->popupContextMenu();
+            return plot_->popupContextMenu();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    TImage* image_;
+    controls::TImage* plot_;
 };
 
 // Shift+F10 asks the focused control for its menu as the Menu key does:
@@ -48,48 +48,30 @@ void requestMenuOfFocus()
     QApplication::sendEvent(focus, &request);
 }
 
-template <typename Work>
-void addShortcut(TForm1& form, const QKeySequence& keys, Work work)
-{
-    auto* shortcut = new QShortcut(keys, &form);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, &form, [&form, work] {
-        controls::guardedCall([&] {
-            if (const auto panel = panelOf(form, QApplication::focusWidget()))
-                work(*panel, &form);
-            else
-                QApplication::beep();  // the credit line belongs to no plot
-        });
-    });
-}
-
 }  // namespace
 
-QKeySequence copyPlotKeys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
-QKeySequence savePlotKeys() { return QKeySequence(Qt::CTRL | Qt::Key_S); }
-QKeySequence printPlotKeys() { return QKeySequence(Qt::CTRL | Qt::Key_P); }
-
-std::optional<PlotPanel> panelOf(TForm1& form, const QWidget* control)
+void attachPlotKeys(QWidget& mainWindow, const Panels& panels)
 {
-    for (const PlotPanel& panel : plotPanels(form)) {
-        const QWidget* panelWidget = panel.image->parentWidget();
-        if (control && (control == panelWidget || panelWidget->isAncestorOf(control)))
-            return panel;
+    for (const PlotAction& action : plotActions()) {
+        if (keysOf(action).isEmpty())
+            continue;
+        auto* shortcut = new QShortcut(keysOf(action), &mainWindow);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &mainWindow, [panels, run = action.run] {
+            controls::guardedCall([&] {
+                if (Panel* panel = panels.holding(QApplication::focusWidget()))
+                    run(*panel);
+                else
+                    QApplication::beep();  // the credit line belongs to no plot
+            });
+        });
     }
-    return std::nullopt;
+    for (Panel* panel : panels) {
+        QWidget* panelWidget = panel->controls().panel;
+        panelWidget->installEventFilter(new MenuKeyToPlot(panelWidget, panel->plot()));
+    }
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &mainWindow);
+    QObject::connect(menuKey, &QShortcut::activated, &mainWindow, [] { controls::guardedCall(requestMenuOfFocus); });
 }
 
-void attachPlotKeys(TForm1& form)
-{
-    addShortcut(form, copyPlotKeys(), copyPlot);
-    addShortcut(form, savePlotKeys(), savePlot);
-    addShortcut(form, printPlotKeys(), printPlot);
-    addShortcut(form, keyPointKeys(),
-                [](const PlotPanel& panel, TForm1* window) { openKeyPointWindow(*window, panel.family); });
-    for (const PlotPanel& panel : plotPanels(form)) {
-        QWidget* panelWidget = panel.image->parentWidget();
-        panelWidget->installEventFilter(new MenuKeyToPlot(panelWidget, panel.image));
-    }
-    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &form);
-    QObject::connect(menuKey, &QShortcut::activated, &form, [] { controls::guardedCall(requestMenuOfFocus); });
-}
+}  // namespace window

@@ -3,142 +3,35 @@
 
 #include "window/plot_menu.h"
 
-#include "window/key_point_window.h"
-#include "window/plot_tooltip.h"
-#include "unit1_panels.h"
-#include "window/picture_dialog.h"
-#include "window/plot_keys.h"
+#include "controls/guarded_call.h"
+#include "controls/timage.h"
+#include "window/plot_actions.h"
 
-#include <QDir>
-#include <QFileDialog>
+#include <QAction>
 #include <QMenu>
-#include <QStandardPaths>
 
-#include <exception>
-#include <memory>
-#include <utility>
+namespace window {
 
-using controls::TImage;
-
-namespace {
-
-// The folder the save dialog opens in: where the pupil saved last during
-// this run, else their pictures folder. Nothing is kept between runs.
-QString& saveFolder()
+void fillPlotMenu(QMenu& menu, Panel& panel)
 {
-    static QString folder;
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        if (folder.isEmpty() || !QDir(folder).exists())
-            folder = QDir::homePath();
-    }
-    return folder;
-}
-
-// Runs a menu item's work; whatever fails is told in a message box.
-template <typename Work>
-void guarded(QWidget* parent, const QString& title, const QString& whatFailed, Work&& work)
-{
-    try {
-        work();
-    } catch (const std::exception& failure) {
-        showProblemBox(parent, title, whatFailed, QString::fromUtf8(failure.what()));
-    } catch (...) {
-        showProblemBox(parent, title, whatFailed, {});
+    for (const PlotAction& action : plotActions()) {
+        if (action.startsGroup)
+            menu.addSeparator();
+        QAction* item = menu.addAction(textOf(action));
+        item->setShortcut(keysOf(action));
+        if (action.checked) {
+            item->setCheckable(true);
+            item->setChecked(action.checked(panel));
+        }
+        QObject::connect(item, &QAction::triggered, panel.plot(),
+                         [&panel, run = action.run] { controls::guardedCall([&] { run(panel); }); });
     }
 }
 
-const QString kSaveTitle = QStringLiteral("Сохранить рисунок");
-const QString kPrintTitle = QStringLiteral("Печать");
-
-
-void writePicture(const PlotPicture& picture, const QString& path, PictureFormat format, QWidget* parent)
+void attachPlotMenus(const Panels& panels)
 {
-    if (const auto failure = savePlotPicture(picture, path, format)) {
-        showFileFailure(parent, kSaveTitle, QStringLiteral("Рисунок не сохранён в файл «%1».").arg(wrappablePath(path)),
-                        *failure);
-        return;
-    }
-    saveFolder() = QFileInfo(path).absolutePath();
+    for (Panel* panel : panels)
+        panel->plot()->setContextMenuFiller([panel](QMenu& menu, QPoint) { fillPlotMenu(menu, *panel); });
 }
 
-}  // namespace
-
-QString pngFilter() { return QStringLiteral("Рисунок PNG (*.png)"); }
-QString png2xFilter() { return QStringLiteral("Рисунок PNG, вдвое крупнее (*.png)"); }
-QString png4xFilter() { return QStringLiteral("Рисунок PNG, вчетверо крупнее (*.png)"); }
-QString svgFilter() { return QStringLiteral("Векторный рисунок SVG (*.svg)"); }
-QString svgGridFilter() { return QStringLiteral("Векторный рисунок SVG с сеткой (*.svg)"); }
-
-std::vector<PlotPanel> plotPanels(TForm1& form)
-{
-    std::vector<PlotPanel> panels;
-    for (const PanelRow& row : panelTable())
-        panels.push_back({row.family, form.*row.image, form.*row.scaleBox, row.coefficientBoxesOf(form)});
-    return panels;
-}
-
-void copyPlot(const PlotPanel& panel, QWidget* parent)
-{
-    guarded(parent, QStringLiteral("Копировать рисунок"), QStringLiteral("Рисунок не скопирован."),
-            [&] { copyPlotPicture(takePlotPicture(panel)); });
-}
-
-void savePlot(const PlotPanel& panel, QWidget* parent)
-{
-    guarded(parent, kSaveTitle, QStringLiteral("Рисунок не сохранён."), [&] {
-        // Taken now: the file holds the plot the pupil chose to save.
-        PlotPicture taken = takePlotPicture(panel);
-        if (auto* form = qobject_cast<TForm1*>(parent))
-            taken.marked = markingKeyPoints(*form, panel.family);
-        auto picture = std::make_shared<const PlotPicture>(std::move(taken));
-        auto* dialog = new PictureFileDialog(parent, kSaveTitle, saveFolder());
-        dialog->selectFile(defaultFileName(picture->values, QStringLiteral("png")));
-        QObject::connect(dialog, &QFileDialog::fileSelected, parent, [picture, dialog, parent](const QString& path) {
-            const PictureFormat format = formatOfPath(path, dialog->chosenFormat());
-            guarded(parent, kSaveTitle, QStringLiteral("Рисунок не сохранён."),
-                    [&] { writePicture(*picture, path, format, parent); });
-        });
-        dialog->open();
-    });
-}
-
-void printPlot(const PlotPanel& panel, QWidget* parent)
-{
-    guarded(parent, kPrintTitle, QStringLiteral("Рисунок не напечатан."), [&] {
-        const PlotPicture picture = takePlotPicture(panel);
-        // The dialog names a PDF file after the document, so the name is the
-        // one a saved picture is offered; printing titles the job with the
-        // caption.
-        const QString name = QFileInfo(defaultFileName(picture.values, QStringLiteral("pdf"))).completeBaseName();
-        plotExport().openPrintDialog(worksheetOf(picture.values, false), name, parent,
-                                     [parent](const QString& text, const FileFailure& failure) {
-                                         showFileFailure(parent, kPrintTitle, text, failure);
-                                     });
-    });
-}
-
-void attachPlotTools(TForm1& form)
-{
-    attachKeyPointTools(form);
-    for (const PlotPanel& panel : plotPanels(form)) {
-        TImage* image = panel.image;
-        image->setContextMenuFiller([panel, image, &form](QMenu& menu, QPoint) {
-            QWidget* window = image->window();
-            menu.addAction(QStringLiteral("Копировать рисунок"), image, [panel, window] { copyPlot(panel, window); })
-                ->setShortcut(copyPlotKeys());
-            menu.addAction(QStringLiteral("Сохранить рисунок…"), image, [panel, window] { savePlot(panel, window); })
-                ->setShortcut(savePlotKeys());
-            menu.addAction(QStringLiteral("Печать…"), image, [panel, window] { printPlot(panel, window); })
-                ->setShortcut(printPlotKeys());
-            addKeyPointItems(menu, form, panel.family);
-        });
-        image->setToolTipSource([panel](QPoint at) {
-            try {
-                return plotToolTip(readPlotValues(panel), at);
-            } catch (const std::exception&) {
-                return QString();  // a box that holds no number has no point to read
-            }
-        });
-    }
-}
+}  // namespace window

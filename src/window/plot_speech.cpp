@@ -3,35 +3,10 @@
 
 #include "window/plot_speech.h"
 
-#include "window/plot_tooltip.h"
-#include "unit1_panels.h"
-#include "window/plot_menu.h"
+#include "controls/timage.h"
+#include "window/plot_texts.h"
 
-#include <exception>
-
-using controls::TImage;
-
-namespace {
-
-QString panelName(const PlotPanel& panel)
-{
-    return panel.image->parentWidget()->accessibleName();
-}
-
-void speak(const PlotPanel& panel, TImage* formula, const QString& formulaTemplate)
-{
-    PlotValues values;
-    try {
-        values = readPlotValues(panel);
-    } catch (const std::exception&) {
-        return;  // a box that holds no number: the names stay as they were
-    }
-    panel.image->setSpokenText(plotName(panelName(panel), values), plotSummary(values));
-    formula->setSpokenText(panelName(panel) + QStringLiteral(": формула ") + formulaText(values),
-                           formulaTemplate);
-}
-
-}  // namespace
+namespace window {
 
 QString plotName(const QString& panelName, const PlotValues& values)
 {
@@ -39,19 +14,20 @@ QString plotName(const QString& panelName, const PlotValues& values)
            + QString::number(values.scale);
 }
 
-void attachPlotSpeech(TForm1& form)
+void attachPlotSpeech(const Panels& panels)
 {
-    for (const PlotPanel& panel : plotPanels(form)) {
-        TImage* formula = form.*panelRow(panel.family).formula;
+    for (Panel* panel : panels) {
+        controls::TImage* formula = panel->controls().formula;
         // The layout names a picture after its family's formula with letters;
         // that stays as its description.
         const QString formulaTemplate = formula->accessibleName().section(QStringLiteral(": "), 1);
-        const auto update = [panel, formula, formulaTemplate] { speak(panel, formula, formulaTemplate); };
-        update();
-        // After the marks: the texts follow each redraw of this panel's plot.
-        QObject::connect(&form, &TForm1::plotDrawn, &form, [panel, update](TImage* image) {
-            if (image == panel.image)
-                update();
+        panel->listen(Listener::Speech, [panel, formula, formulaTemplate](const Redraw& redraw) {
+            panel->plot()->setSpokenText(plotName(panel->name(), redraw.values),
+                                         QString::fromStdString(redraw.keyPoints.summary));
+            formula->setSpokenText(panel->name() + QStringLiteral(": формула ") + formulaText(redraw.values),
+                                   formulaTemplate);
         });
     }
 }
+
+}  // namespace window

@@ -3,15 +3,19 @@
 
 #pragma once
 
-#include "unit1.h"
-#include "window/plot_texts.h"
+#include "window/panel.h"
 
 #include <QString>
+
+namespace window {
 
 // What a screen reader says of a plot: the panel's name, the function with
 // its values and the scale, "Парабола: y = x² − 4, масштаб 20".
 QString plotName(const QString& panelName, const PlotValues& values);
 
 // Names each plot and its formula picture after the values their panel
-// shows, now and after every redraw of the panel.
-void attachPlotSpeech(TForm1& form);
+// shows, at every redraw of the panel; the plot's description is the
+// sentence that sums up its key points.
+void attachPlotSpeech(const Panels& panels);
+
+}  // namespace window

@@ -3,45 +3,24 @@
 
 #include "window/plot_tooltip.h"
 
+#include "controls/timage.h"
+#include "plot/curve_value.h"
+#include "plot/frame.h"
 #include "plot/key_point_marks.h"
+#include "plot/number_text.h"
+#include "window/plot_texts.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <utility>
 #include <vector>
 
-plot::KeyPoints keyPointsOf(const PlotValues& values)
-{
-    return plot::keyPoints(values.family, values.coefficients);
-}
-
-QString plotSummary(const PlotValues& values)
-{
-    return QString::fromStdString(keyPointsOf(values).summary);
-}
-
-QString keyPointListText(const plot::KeyPoints& points)
-{
-    QString text = QString::fromStdString(points.title) + QStringLiteral("\n");
-    for (const std::string& line : points.lines)
-        text += QStringLiteral("\n") + QString::fromStdString(line);
-    return text;
-}
-
-plot::PlotState plotFrame(const PlotValues& values)
-{
-    plot::PlotState frame;
-    frame.W = values.size.width();
-    frame.H = values.size.height();
-    frame.X0 = frame.W / 2;
-    frame.Y0 = frame.H / 2;
-    frame.DD = values.scale;
-    return frame;
-}
+namespace window {
 
 namespace {
 
@@ -57,12 +36,31 @@ void addName(QStringList& names, const std::string& name)
 
 }  // namespace
 
+QString pointText(const PlotValues& values, QPoint pixel)
+{
+    if (values.scale == 0)
+        return QStringLiteral("h = 0: единичного отрезка нет, координаты не определены");
+
+    const plot::PlotState frame = plot::frameFor(values.size.width(), values.size.height(), values.scale);
+    const double x = double(pixel.x() - frame.X0) / values.scale;
+    const double y = double(frame.Y0 - pixel.y()) / values.scale;
+    const QString point = QStringLiteral("x = %1; y = %2").arg(decimalText(x), decimalText(y));
+
+    if (const char* why = plot::outsideDomain(values.family, x))
+        return point + QStringLiteral(" — ") + QString::fromUtf8(why);
+    const auto onCurve = plot::curveValueAt(values.family, values.coefficients, x);
+    if (!onCurve)
+        return point + QStringLiteral(" — здесь функция не определена");
+    return point + QStringLiteral(" — на кривой y(%1) %2")
+                       .arg(decimalText(x), QString::fromStdString(plot::relationText(*onCurve, 2)));
+}
+
 QString keyPointNamesNear(const PlotValues& values, QPoint pixel)
 {
     if (values.scale == 0)
         return {};
-    const plot::PlotState frame = plotFrame(values);
-    const plot::KeyPoints points = keyPointsOf(values);
+    const plot::PlotState frame = plot::frameFor(values.size.width(), values.size.height(), values.scale);
+    const plot::KeyPoints points = plot::keyPoints(values.family, values.coefficients);
     constexpr std::int64_t kReach = squared(kKeyPointReach);
 
     // The nearest pixel that holds a key point, and every point drawn there.
@@ -107,3 +105,17 @@ QString plotToolTip(const PlotValues& values, QPoint pixel)
     const QString point = pointText(values, pixel);
     return names.isEmpty() ? point : names + QLatin1Char('\n') + point;
 }
+
+void attachPlotToolTips(const Panels& panels)
+{
+    for (Panel* panel : panels)
+        panel->plot()->setToolTipSource([panel](QPoint at) {
+            try {
+                return plotToolTip(panel->values(), at);
+            } catch (const std::exception&) {
+                return QString();  // a box that holds no number has no point to read
+            }
+        });
+}
+
+}  // namespace window

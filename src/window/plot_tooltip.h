@@ -3,27 +3,21 @@
 
 #pragma once
 
-#include "plot/key_points.h"
-#include "plot/plot_state.h"
-#include "window/plot_texts.h"
+#include "window/panel.h"
 
 #include <QPoint>
 #include <QString>
 
-// The key points of the function a panel's values set.
-plot::KeyPoints keyPointsOf(const PlotValues& values);
+namespace window {
 
-// One sentence for the whole plot: "Парабола y = x² − 4: ветви вверх,
-// вершина (0; −4), …", for whoever cannot see the plot.
-QString plotSummary(const PlotValues& values);
-
-// The text of the key-point window: the title, a blank line, then one
-// statement a line.
-QString keyPointListText(const plot::KeyPoints& points);
-
-// The frame the axes routine sets for these values: the origin at the
-// middle of the image, DD pixels a unit.
-plot::PlotState plotFrame(const PlotValues& values);
+// The tooltip over a pixel of the plot: the point's coordinates in units and
+// the function's value at its x, with a decimal comma and two decimals,
+// "x = 1,25; y = 3,10 — на кривой y(1,25) = 2,84"; a value too large or too
+// small for two decimals in short scientific form, "y(23,00) ≈ 1,0·10²³"
+// (see plot::valueText), and terms that cancel give 0, not their rounding.
+// Where the function is not defined, and at scale 0, where there is no
+// unit, it says so in words.
+QString pointText(const PlotValues& values, QPoint pixel);
 
 // A pointer this many pixels or nearer to a key point, or to an asymptote's
 // line, is taken to be at it.
@@ -38,3 +32,8 @@ QString keyPointNamesNear(const PlotValues& values, QPoint pixel);
 // The plot's tooltip: the names of what is near the pointer, if anything,
 // on lines above the point read off as pointText gives it.
 QString plotToolTip(const PlotValues& values, QPoint pixel);
+
+// Gives every panel's plot that tooltip, for the values its boxes show.
+void attachPlotToolTips(const Panels& panels);
+
+}  // namespace window

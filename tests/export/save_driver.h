@@ -5,6 +5,7 @@
 
 #include "controls/timage.h"
 #include "menu_driver.h"
+#include "window/picture_formats.h"
 
 #include <QDialog>
 #include <QDir>
@@ -16,6 +17,12 @@
 // Saving a plot as the pupil does: through its menu and the file dialog.
 
 inline const QString kSave = QStringLiteral("Сохранить рисунок…");
+
+// The dialog's choice of the format of that name ("png", "svg-grid"...).
+inline QString filterOf(const char* format)
+{
+    return QString::fromUtf8(window::pictureFormat(format).filter);
+}
 
 inline QFileDialog* openSaveDialog(controls::TImage* image)
 {

@@ -10,7 +10,8 @@
 #include "panels.h"
 #include "target_lab.h"
 #include "files/file_target.h"
-#include "window/plot_menu.h"
+#include "save_driver.h"
+#include "window/picture_formats.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -46,11 +47,6 @@ struct Target {
     QString fifo;
     mode_t kind = 0;  // the target's own type, which must stay (0: none)
 };
-
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 mode_t kindOf(const QString& path)
 {
@@ -171,7 +167,7 @@ private slots:
         QDialog* dialog = save ? openSave() : openPrint();
         QVERIFY(dialog);
         if (save) {
-            static_cast<QFileDialog*>(dialog)->selectNameFilter(pngFilter());
+            static_cast<QFileDialog*>(dialog)->selectNameFilter(filterOf("png"));
             typeName(*static_cast<QFileDialog*>(dialog), t.typed);
         } else if (!choosePrintToFile(*static_cast<QPrintDialog*>(dialog), t.typed)) {
             dialog->reject();
@@ -332,12 +328,12 @@ private:
     // The exponential panel redraws on a click of its spinner.
     void windowAnswers()
     {
-        const PanelControls exponential = panelsOf(*Form1)[4];
+        const window::Panel& exponential = panelsOf(*Form1)[4];
         clickArrow(Form1->UpDown17, controls::TUpDown::btNext);
         QCOMPARE(Form1->Edit13->text(), QStringLiteral("2"));
-        QCOMPARE(exponential.image->bitmap(), freshRedraw(exponential));
+        QCOMPARE(exponential.plot()->bitmap(), freshRedraw(exponential));
         clickArrow(Form1->UpDown17, controls::TUpDown::btPrev);
-        QCOMPARE(exponential.image->bitmap(), freshRedraw(exponential));
+        QCOMPARE(exponential.plot()->bitmap(), freshRedraw(exponential));
     }
 
     std::optional<TargetLab> lab_;

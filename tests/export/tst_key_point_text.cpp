@@ -10,6 +10,9 @@
 #include <QtTest>
 
 using plot::Family;
+using window::PlotValues;
+using window::keyPointNamesNear;
+using window::plotToolTip;
 
 Q_DECLARE_METATYPE(Family)
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -101,13 +104,14 @@ private slots:
         QCOMPARE(plotToolTip(parabola, {60, 60}), QStringLiteral("x = −2,80; y = 2,80 — на кривой y(−2,80) = 13,44"));
     }
 
-    // One sentence for the whole plot, whatever its scale.
+    // One sentence for the whole plot, which a screen reader reads as the
+    // plot's description.
     void summaryOfThePlot()
     {
         const QString sentence = QStringLiteral("Парабола y = x² − 4: ветви вверх, вершина (0; −4), нули x₁ = −2, "
                                                 "x₂ = 2, пересекает ось y в (0; −4)");
-        QCOMPARE(plotSummary(values(Family::Parabola, 20, {1, 0, -4})), sentence);
-        QCOMPARE(plotSummary(values(Family::Parabola, 0, {1, 0, -4})), sentence);
+        QCOMPARE(QString::fromStdString(plot::keyPoints(Family::Parabola, std::vector<int>{1, 0, -4}).summary),
+                 sentence);
     }
 };
 

@@ -8,7 +8,6 @@
 #include "menu_driver.h"
 #include "panels.h"
 #include "window/key_point_window.h"
-#include "window/plot_menu.h"
 #include "window/crisp_plots.h"
 #include "window_fixture.h"
 
@@ -28,18 +27,10 @@ const QString kListItem = QStringLiteral("Особые точки…");
 const QString kMarksItem = QStringLiteral("Отмечать особые точки");
 const QRgb kMark = qRgb(0x21, 0x41, 0x9C);
 
-PanelControls panelOf(Family family)
-{
-    for (const PanelControls& panel : panelsOf(*Form1))
-        if (panel.family == family)
-            return panel;
-    qFatal("no such panel");
-}
-
 // Chooses an item of the plot's menu, as the pupil does.
 bool choose(Family family, const QString& item)
 {
-    QMenu* menu = openContextMenu(panelOf(family).image, QPoint(30, 30));
+    QMenu* menu = openContextMenu(panelOf(family).plot(), QPoint(30, 30));
     return menu && chooseItem(*menu, item);
 }
 
@@ -56,9 +47,9 @@ QList<QPoint> dotAt(int x, int y)
 
 // The bitmap shows the dots in the marks' colour and is the fresh plot of
 // its values everywhere else.
-void verifyDots(const PanelControls& panel, const QList<QPoint>& dots)
+void verifyDots(const window::Panel& panel, const QList<QPoint>& dots)
 {
-    const QImage bitmap = panel.image->bitmap();
+    const QImage bitmap = panel.plot()->bitmap();
     const QImage fresh = freshRedraw(panel);
     for (int y = 0; y < bitmap.height(); ++y)
         for (int x = 0; x < bitmap.width(); ++x) {
@@ -70,7 +61,7 @@ void verifyDots(const PanelControls& panel, const QList<QPoint>& dots)
 
 QStringList linesOf(Family family)
 {
-    KeyPointWindow* window = keyPointWindow(*Form1, family);
+    window::KeyPointWindow* window = panelOf(family).state.keyPointWindow.data();
     return window ? window->text().split(QLatin1Char('\n')) : QStringList();
 }
 
@@ -95,7 +86,7 @@ private slots:
     {
         QTest::addColumn<int>("panel");
         for (int p = 0; p < 6; ++p)
-            QTest::newRow(panelsOf(*Form1)[p].name) << p;
+            QTest::newRow(panelsOf(*Form1)[p].slug()) << p;
     }
 
     // After the three items that take the plot out of the window: the list,
@@ -103,7 +94,7 @@ private slots:
     void everyPlotOffersTheItems()
     {
         QFETCH(int, panel);
-        QMenu* menu = openContextMenu(panelsOf(*Form1)[panel].image, QPoint(50, 60));
+        QMenu* menu = openContextMenu(panelsOf(*Form1)[panel].plot(), QPoint(50, 60));
         QVERIFY(menu);
         const QStringList texts = itemTexts(*menu);
         QCOMPARE(texts.mid(3), (QStringList{kListItem, kMarksItem}));
@@ -119,43 +110,43 @@ private slots:
     // (−1/4; 1 − 1/8).
     void windowFollowsThePanel()
     {
-        const PanelControls parabola = panelOf(Family::Parabola);
-        QVERIFY(!keyPointWindow(*Form1, Family::Parabola));
+        const window::Panel& parabola = panelOf(Family::Parabola);
+        QVERIFY(!panelOf(Family::Parabola).state.keyPointWindow.data());
         QVERIFY(choose(Family::Parabola, kListItem));
-        KeyPointWindow* window = keyPointWindow(*Form1, Family::Parabola);
+        window::KeyPointWindow* window = panelOf(Family::Parabola).state.keyPointWindow.data();
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(linesOf(Family::Parabola).value(0), QStringLiteral("Парабола y = x² + x + 1"));
         QVERIFY(window->text().contains(QStringLiteral("Вершина (−1/2; 3/4)")));
 
-        clickArrow(parabola.spinners[0], controls::TUpDown::btNext);
-        QCOMPARE(parabola.coefficientBoxes[0]->text(), QStringLiteral("2"));
+        clickArrow(parabola.controls().spinners[0], controls::TUpDown::btNext);
+        QCOMPARE(parabola.controls().coefficientBoxes[0]->text(), QStringLiteral("2"));
         QCOMPARE(linesOf(Family::Parabola).value(0), QStringLiteral("Парабола y = 2x² + x + 1"));
         QVERIFY(window->text().contains(QStringLiteral("Вершина (−1/4; 7/8)")));
         QVERIFY(!window->text().contains(QStringLiteral("Вершина (−1/2; 3/4)")));
 
-        clickArrow(parabola.spinners[0], controls::TUpDown::btPrev);
+        clickArrow(parabola.controls().spinners[0], controls::TUpDown::btPrev);
         QCOMPARE(linesOf(Family::Parabola).value(0), QStringLiteral("Парабола y = x² + x + 1"));
         // The scale changes the plot, not what the list says.
         const QString before = window->text();
-        QTest::keyClick(parabola.trackBar, Qt::Key_Home);
-        QCOMPARE(parabola.scaleBox->text(), QStringLiteral("5"));
+        QTest::keyClick(parabola.controls().trackBar, Qt::Key_Home);
+        QCOMPARE(parabola.controls().scaleBox->text(), QStringLiteral("5"));
         QCOMPARE(window->text(), before);
         for (int step = 5; step < 20; ++step)
-            QTest::keyClick(parabola.trackBar, Qt::Key_Right);
-        QCOMPARE(parabola.scaleBox->text(), QStringLiteral("20"));
+            QTest::keyClick(parabola.controls().trackBar, Qt::Key_Right);
+        QCOMPARE(parabola.controls().scaleBox->text(), QStringLiteral("20"));
     }
 
     // Choosing the item again raises the same window; another panel's
     // window opens beside it.
     void oneWindowPerPanel()
     {
-        QPointer<KeyPointWindow> parabola = keyPointWindow(*Form1, Family::Parabola);
+        QPointer<window::KeyPointWindow> parabola = panelOf(Family::Parabola).state.keyPointWindow.data();
         QVERIFY(parabola);
         QVERIFY(choose(Family::Parabola, kListItem));
-        QCOMPARE(keyPointWindow(*Form1, Family::Parabola), parabola.data());
+        QCOMPARE(panelOf(Family::Parabola).state.keyPointWindow.data(), parabola.data());
         QVERIFY(choose(Family::Hyperbola, kListItem));
-        KeyPointWindow* hyperbola = keyPointWindow(*Form1, Family::Hyperbola);
+        window::KeyPointWindow* hyperbola = panelOf(Family::Hyperbola).state.keyPointWindow.data();
         QVERIFY(hyperbola && hyperbola != parabola);
         QTRY_VERIFY(hyperbola->isVisible());
         QVERIFY(parabola->isVisible());
@@ -167,7 +158,7 @@ private slots:
     void everyLineShows()
     {
         for (Family family : {Family::Parabola, Family::Hyperbola}) {
-            KeyPointWindow* window = keyPointWindow(*Form1, family);
+            window::KeyPointWindow* window = panelOf(family).state.keyPointWindow.data();
             QVERIFY(window);
             auto* edit = window->findChild<QPlainTextEdit*>();
             QVERIFY(edit);
@@ -179,7 +170,7 @@ private slots:
     // The list can be selected and copied, not changed.
     void textIsSelectableNotEditable()
     {
-        KeyPointWindow* window = keyPointWindow(*Form1, Family::Parabola);
+        window::KeyPointWindow* window = panelOf(Family::Parabola).state.keyPointWindow.data();
         QVERIFY(window);
         auto* edit = window->findChild<QPlainTextEdit*>();
         QVERIFY(edit && edit->isReadOnly());
@@ -195,58 +186,57 @@ private slots:
     // 116 − 18 (17.5 rounds to even). Turned off, the plot is a fresh one.
     void marksFollowAndLeaveNoTrace()
     {
-        const PanelControls parabola = panelOf(Family::Parabola);
-        const PanelControls hyperbola = panelOf(Family::Hyperbola);
-        QCOMPARE(parabola.image->bitmap(), freshRedraw(parabola));
+        const window::Panel& parabola = panelOf(Family::Parabola);
+        const window::Panel& hyperbola = panelOf(Family::Hyperbola);
+        QCOMPARE(parabola.plot()->bitmap(), freshRedraw(parabola));
         QVERIFY(choose(Family::Parabola, kMarksItem));
-        QVERIFY(markingKeyPoints(*Form1, Family::Parabola));
-        QVERIFY(!markingKeyPoints(*Form1, Family::Hyperbola));
+        QVERIFY(panelOf(Family::Parabola).state.marking);
+        QVERIFY(!panelOf(Family::Hyperbola).state.marking);
         verifyDots(parabola, dotAt(106, 101) + dotAt(116, 96));
-        QCOMPARE(hyperbola.image->bitmap(), freshRedraw(hyperbola));
+        QCOMPARE(hyperbola.plot()->bitmap(), freshRedraw(hyperbola));
 
         // A plot drawn afresh (a larger PNG, a scaled screen) has them too:
         // at 1 the same bitmap, at 2 the vertex's dot in the marks' colour.
-        const PlotPanel taken = plotPanels(*Form1)[2];
-        QCOMPARE(taken.image, parabola.image);
-        QCOMPARE(renderPlot(taken, 1, true), parabola.image->bitmap());
-        const QRgb dot = renderPlot(taken, 2, true).pixel(2 * 106 + 1, 2 * 101 + 1);
+        const window::PlotValues taken = parabola.values();
+        QCOMPARE(window::renderPlot(taken, 1, true), parabola.plot()->bitmap());
+        const QRgb dot = window::renderPlot(taken, 2, true).pixel(2 * 106 + 1, 2 * 101 + 1);
         QCOMPARE(dot, QColor(0x21, 0x41, 0x9C).rgb());
-        QVERIFY(renderPlot(taken, 2, false).pixel(2 * 106 + 1, 2 * 101 + 1) != dot);
+        QVERIFY(window::renderPlot(taken, 2, false).pixel(2 * 106 + 1, 2 * 101 + 1) != dot);
 
-        clickArrow(parabola.spinners[0], controls::TUpDown::btNext);
+        clickArrow(parabola.controls().spinners[0], controls::TUpDown::btNext);
         verifyDots(parabola, dotAt(111, 98) + dotAt(116, 96));
-        clickArrow(parabola.spinners[0], controls::TUpDown::btPrev);
+        clickArrow(parabola.controls().spinners[0], controls::TUpDown::btPrev);
 
-        QMenu* menu = openContextMenu(parabola.image, QPoint(30, 30));
+        QMenu* menu = openContextMenu(parabola.plot(), QPoint(30, 30));
         QVERIFY(menu);
         QVERIFY(menu->actions().constLast()->isChecked());
         QVERIFY(chooseItem(*menu, kMarksItem));
-        QVERIFY(!markingKeyPoints(*Form1, Family::Parabola));
-        QCOMPARE(parabola.image->bitmap(), freshRedraw(parabola));
-        clickArrow(parabola.spinners[0], controls::TUpDown::btNext);
-        QCOMPARE(parabola.image->bitmap(), freshRedraw(parabola));
-        clickArrow(parabola.spinners[0], controls::TUpDown::btPrev);
+        QVERIFY(!panelOf(Family::Parabola).state.marking);
+        QCOMPARE(parabola.plot()->bitmap(), freshRedraw(parabola));
+        clickArrow(parabola.controls().spinners[0], controls::TUpDown::btNext);
+        QCOMPARE(parabola.plot()->bitmap(), freshRedraw(parabola));
+        clickArrow(parabola.controls().spinners[0], controls::TUpDown::btPrev);
     }
 
     // Asymptotes are dashed: the hyperbola's y = 1 runs along row 96.
     void asymptotesAreDashed()
     {
-        const PanelControls hyperbola = panelOf(Family::Hyperbola);
+        const window::Panel& hyperbola = panelOf(Family::Hyperbola);
         QVERIFY(choose(Family::Hyperbola, kMarksItem));
-        const QImage bitmap = hyperbola.image->bitmap();
+        const QImage bitmap = hyperbola.plot()->bitmap();
         QCOMPARE(bitmap.pixel(0, 96), kMark);
         QCOMPARE(bitmap.pixel(3, 96), kMark);
         QCOMPARE(bitmap.pixel(5, 96), qRgb(255, 255, 255));
         QCOMPARE(bitmap.pixel(7, 96), kMark);
         QVERIFY(choose(Family::Hyperbola, kMarksItem));
-        QCOMPARE(hyperbola.image->bitmap(), freshRedraw(hyperbola));
+        QCOMPARE(hyperbola.plot()->bitmap(), freshRedraw(hyperbola));
     }
 
     // Last: closing the main window closes every key-point window with it.
     void windowsCloseWithTheMainWindow()
     {
-        QPointer<KeyPointWindow> parabola = keyPointWindow(*Form1, Family::Parabola);
-        QPointer<KeyPointWindow> hyperbola = keyPointWindow(*Form1, Family::Hyperbola);
+        QPointer<window::KeyPointWindow> parabola = panelOf(Family::Parabola).state.keyPointWindow.data();
+        QPointer<window::KeyPointWindow> hyperbola = panelOf(Family::Hyperbola).state.keyPointWindow.data();
         QVERIFY(parabola && parabola->isVisible());
         QVERIFY(hyperbola && hyperbola->isVisible());
         QVERIFY(Form1->close());

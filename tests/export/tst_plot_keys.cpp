@@ -9,7 +9,6 @@
 #include "menu_driver.h"
 #include "panels.h"
 #include "window/key_point_window.h"
-#include "window/plot_keys.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -177,16 +176,16 @@ private slots:
     void keyPointKeyOpensTheFocusedPanelsWindow()
     {
         using plot::Family;
-        QVERIFY(!keyPointWindow(*Form1, Family::Hyperbola));
+        QVERIFY(!panelOf(Family::Hyperbola).state.keyPointWindow.data());
         focus(Form1->Edit11);  // hyperbola's b
         QTest::keyClick(Form1->Edit11, Qt::Key_I, Qt::ControlModifier);
-        KeyPointWindow* window = keyPointWindow(*Form1, Family::Hyperbola);
+        window::KeyPointWindow* window = panelOf(Family::Hyperbola).state.keyPointWindow.data();
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());
         QVERIFY(window->text().contains(QStringLiteral("асимптот"), Qt::CaseInsensitive));
         for (Family other : {Family::Cubic, Family::StraightLine, Family::Parabola, Family::Exponential,
                              Family::Logarithmic})
-            QVERIFY(!keyPointWindow(*Form1, other));
+            QVERIFY(!panelOf(other).state.keyPointWindow.data());
         window->close();
     }
 
@@ -224,9 +223,9 @@ private slots:
         QCOMPARE(isPlotMenu, plotMenu);
         if (plotMenu) {
             // It belongs to the focused panel's plot and opens over it.
-            const auto panel = panelOf(*Form1, widget);
+            const window::Panel* panel = Form1->panels().holding(widget);
             QVERIFY(panel);
-            QCOMPARE(menu->parentWidget(), panel->image);
+            QCOMPARE(menu->parentWidget(), panel->plot());
         }
         closeMenu(menu);
         QTRY_COMPARE(QApplication::focusWidget(), widget);

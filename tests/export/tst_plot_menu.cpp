@@ -25,8 +25,8 @@ const QStringList kItems = {QStringLiteral("Копировать рисунок"
 std::vector<QImage> allBitmaps()
 {
     std::vector<QImage> bitmaps;
-    for (const PanelControls& panel : panelsOf(*Form1))
-        bitmaps.push_back(panel.image->bitmap());
+    for (const window::Panel& panel : panelsOf(*Form1))
+        bitmaps.push_back(panel.plot()->bitmap());
     return bitmaps;
 }
 
@@ -67,7 +67,7 @@ private slots:
     {
         QTest::addColumn<int>("panel");
         for (int p = 0; p < 6; ++p)
-            QTest::newRow(panelsOf(*Form1)[p].name) << p;
+            QTest::newRow(panelsOf(*Form1)[p].slug()) << p;
     }
 
     // The menu offers its five items; opening and closing it leaves the
@@ -76,7 +76,7 @@ private slots:
     void everyPlotHasTheMenu()
     {
         QFETCH(int, panel);
-        controls::TImage* image = panelsOf(*Form1)[panel].image;
+        controls::TImage* image = panelsOf(*Form1)[panel].plot();
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
         const auto before = allBitmaps();
@@ -103,16 +103,16 @@ private slots:
     void copyPutsTheExactBitmapOnTheClipboard()
     {
         QFETCH(int, panel);
-        const PanelControls controls = panelsOf(*Form1)[panel];
+        const window::Panel& model = panelsOf(*Form1)[panel];
         QGuiApplication::clipboard()->clear();
-        QMenu* menu = openContextMenu(controls.image, QPoint(100, 100));
+        QMenu* menu = openContextMenu(model.plot(), QPoint(100, 100));
         QVERIFY(menu);
         QVERIFY(chooseItem(*menu, kItems[0]));
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied && copied->hasImage());
         const QImage image = qvariant_cast<QImage>(copied->imageData());
-        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), controls.image->bitmap());
-        QCOMPARE(image.size(), controls.image->size());
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), model.plot()->bitmap());
+        QCOMPARE(image.size(), model.plot()->size());
     }
 
     // Each panel's tooltip reads its own frame and coefficients, whichever

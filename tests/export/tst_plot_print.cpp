@@ -7,7 +7,7 @@
 
 #include "menu_driver.h"
 #include "panels.h"
-#include "window/plot_menu.h"
+#include "window/worksheet_export.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -54,13 +54,13 @@ bool black(QRgb c) { return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60; }
 // inch, grey in both.
 bool dark(QRgb c) { return qGray(c) < 160 && !red(c); }
 
-void printToPdf(const PlotPanel& panel, const QString& path, QPageSize::PageSizeId page)
+void printToPdf(const window::Panel& panel, const QString& path, QPageSize::PageSizeId page)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(page));
-    const auto failure = printPlotPicture(takePlotPicture(panel), printer);
+    const auto failure = window::printPlotValues(panel.values(), printer);
     QVERIFY2(!failure, failure ? qPrintable(failure->reason + QLatin1Char(' ') + failure->systemText) : "");
 }
 
@@ -103,7 +103,7 @@ private slots:
         QFETCH(QStringList, numbers);
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("plot.pdf"));
-        printToPdf(plotPanels(*Form1)[panel], pdf, QPageSize::PageSizeId(page));
+        printToPdf(panelsOf(*Form1)[panel], pdf, QPageSize::PageSizeId(page));
         const QString unit = QStringLiteral("единичный отрезок — 10 мм");
 
         const auto info = poppler(QStringLiteral("pdfinfo"), {pdf});
@@ -132,7 +132,7 @@ private slots:
 
         // Where the figure must lie: centred on the sheet, half a millimetre
         // a pixel, the plot on top and 24 pixels of caption under it.
-        const QSize bitmap = plotPanels(*Form1)[panel].image->size();
+        const QSize bitmap = panelsOf(*Form1)[panel].plot()->size();
         const double k = 0.5 * 100 / 25.4;  // page pixels per plot pixel
         QRectF figure(QPointF(0, 0), QSizeF(bitmap.width(), bitmap.height() + 24) * k);
         figure.moveCenter(QPointF(rendered.width(), rendered.height()) / 2);
@@ -171,7 +171,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("small.pdf"));
-        printToPdf(plotPanels(*Form1)[2], pdf, QPageSize::A7);  // 74 × 105 mm
+        printToPdf(panelsOf(*Form1)[2], pdf, QPageSize::A7);  // 74 × 105 mm
         const auto text = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text);
         const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("единичный отрезок — ([0-9]+),?([0-9]?) мм"))
@@ -203,7 +203,7 @@ private slots:
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
         QVERIFY(printer.setPageMargins(QMarginsF(95, 20, 95, 20), QPageLayout::Millimeter));
-        QVERIFY(!printPlotPicture(takePlotPicture(plotPanels(*Form1)[0]), printer));
+        QVERIFY(!window::printPlotValues(panelsOf(*Form1)[0].values(), printer));
 
         const auto text = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text);
@@ -236,9 +236,9 @@ private slots:
         dialog->reject();
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(QDir(QDir::homePath()).entryList({QStringLiteral("line_a2_b1_h20*")}).isEmpty());
-        const PanelControls line = panelsOf(*Form1)[1];
+        const window::Panel& line = panelsOf(*Form1)[1];
         clickArrow(Form1->UpDown10, controls::TUpDown::btNext);
-        QCOMPARE(line.image->bitmap(), freshRedraw(line));
+        QCOMPARE(line.plot()->bitmap(), freshRedraw(line));
         clickArrow(Form1->UpDown10, controls::TUpDown::btPrev);
     }
 

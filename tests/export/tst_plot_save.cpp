@@ -9,7 +9,7 @@
 #include "panels.h"
 #include "save_driver.h"
 #include "target_lab.h"
-#include "window/plot_menu.h"
+#include "window/picture_saving.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -36,8 +36,11 @@ private slots:
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->nameFilters(),
-                 (QStringList{pngFilter(), png2xFilter(), png4xFilter(), svgFilter(), svgGridFilter()}));
-        QCOMPARE(dialog->selectedNameFilter(), pngFilter());
+                 (QStringList{QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок PNG, вдвое крупнее (*.png)"),
+                              QStringLiteral("Рисунок PNG, вчетверо крупнее (*.png)"),
+                              QStringLiteral("Векторный рисунок SVG (*.svg)"),
+                              QStringLiteral("Векторный рисунок SVG с сеткой (*.svg)")}));
+        QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Рисунок PNG (*.png)"));
         QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QStringLiteral("parabola_a1_b1_c1_h20.png"));
         dialog->reject();
     }
@@ -66,7 +69,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("plot.png"));
-        QVERIFY(saveThroughDialog(Form1->Image7, path, pngFilter()));
+        QVERIFY(saveThroughDialog(Form1->Image7, path, filterOf("png")));
         QTRY_VERIFY(QFileInfo::exists(path));
         QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("plot.png")});
         QImage saved(path, "PNG");
@@ -88,16 +91,16 @@ private slots:
                              const QByteArray& start) {
             QTest::newRow(name) << QString::fromUtf8(typed) << filter << QString::fromUtf8(saved) << start;
         };
-        row("quotes", "кавычки \"двойные\" и 'одинарные'", pngFilter(),
+        row("quotes", "кавычки \"двойные\" и 'одинарные'", filterOf("png"),
             "кавычки \"двойные\" и 'одинарные'.png", png);
-        row("only quoted", "\"a\" \"b\"", svgFilter(), "\"a\" \"b\".svg", svg);
-        row("initials", "Иванов И.И", pngFilter(), "Иванов И.И.png", png);
-        row("other suffix", "plot.tar", svgFilter(), "plot.tar.svg", svg);
-        row("ends in a dot", "plot.", pngFilter(), "plot.png", png);
-        row("upper-case suffix", "plot.PNG", pngFilter(), "plot.PNG", png);
-        row("svg typed, png chosen", "plot.svg", pngFilter(), "plot.svg", svg);
-        row("png typed, svg chosen", "plot.Png", svgFilter(), "plot.Png", png);
-        row("spaces", "  два  пробела ", pngFilter(), "  два  пробела .png", png);
+        row("only quoted", "\"a\" \"b\"", filterOf("svg"), "\"a\" \"b\".svg", svg);
+        row("initials", "Иванов И.И", filterOf("png"), "Иванов И.И.png", png);
+        row("other suffix", "plot.tar", filterOf("svg"), "plot.tar.svg", svg);
+        row("ends in a dot", "plot.", filterOf("png"), "plot.png", png);
+        row("upper-case suffix", "plot.PNG", filterOf("png"), "plot.PNG", png);
+        row("svg typed, png chosen", "plot.svg", filterOf("png"), "plot.svg", svg);
+        row("png typed, svg chosen", "plot.Png", filterOf("svg"), "plot.Png", png);
+        row("spaces", "  два  пробела ", filterOf("png"), "  два  пробела .png", png);
     }
 
     void typedNameIsKept()
@@ -123,9 +126,11 @@ private slots:
     // Without a dialog: the same rule as a function.
     void suffixRule()
     {
-        QCOMPARE(pictureFileName(QStringLiteral("/a.b/c"), PictureFormat::Svg), QStringLiteral("/a.b/c.svg"));
-        QCOMPARE(pictureFileName(QStringLiteral("/a/c.SVG"), PictureFormat::Png), QStringLiteral("/a/c.SVG"));
-        QCOMPARE(pictureFileName(QStringLiteral("/a/c.pngx"), PictureFormat::Png), QStringLiteral("/a/c.pngx.png"));
+        using window::pictureFileName;
+        using window::pictureFormat;
+        QCOMPARE(pictureFileName(QStringLiteral("/a.b/c"), pictureFormat("svg")), QStringLiteral("/a.b/c.svg"));
+        QCOMPARE(pictureFileName(QStringLiteral("/a/c.SVG"), pictureFormat("png")), QStringLiteral("/a/c.SVG"));
+        QCOMPARE(pictureFileName(QStringLiteral("/a/c.pngx"), pictureFormat("png")), QStringLiteral("/a/c.pngx.png"));
     }
 
     // An existing file is replaced only by a complete new one.
@@ -137,18 +142,18 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("the old picture");
         old.close();
-        const PlotPicture picture = takePlotPicture(plotPanels(*Form1)[0]);
-        std::optional<SaveFailure> failure;
+        const window::PlotPicture picture = window::takePlotPicture(Form1->panels().of(plot::Family::Cubic));
+        std::optional<FileFailure> failure;
         {
             TinyFileLimit full;
-            failure = savePlotPicture(picture, path, PictureFormat::Png);
+            failure = window::savePlotPicture(picture, path, window::pictureFormat("png"));
         }
         QVERIFY(failure);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("the old picture"));
         QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("plot.png")});
 
-        QVERIFY(!savePlotPicture(picture, path, PictureFormat::Png));
+        QVERIFY(!window::savePlotPicture(picture, path, window::pictureFormat("png")));
         QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), Form1->Image1->bitmap());
     }
 

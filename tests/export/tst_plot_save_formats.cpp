@@ -9,13 +9,18 @@
 #include "save_driver.h"
 #include "surface/plot_at_ratio.h"
 #include "svg_reading.h"
-#include "window/plot_menu.h"
+#include "window/picture_formats.h"
+#include "window/worksheet_export.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using window::formatOfPath;
+using window::pictureFormat;
+using window::plotExportFolders;
 
 class TestPlotSaveFormats : public QObject {
     Q_OBJECT
@@ -32,7 +37,7 @@ private slots:
         QTemporaryDir empty, folder;
         plotExportFolders() = QStringList{empty.path()};
         const QString path = folder.filePath(QStringLiteral("plot.svg"));
-        QVERIFY(saveThroughDialog(Form1->Image2, path, svgFilter()));
+        QVERIFY(saveThroughDialog(Form1->Image2, path, filterOf("svg")));
         auto* box = waitForModal<QMessageBox>();
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Рисунок не сохранён."));
@@ -44,7 +49,7 @@ private slots:
         QCOMPARE(entries(folder.path()), QStringList());
 
         plotExportFolders() = folders;
-        QVERIFY(saveThroughDialog(Form1->Image2, path, svgFilter()));
+        QVERIFY(saveThroughDialog(Form1->Image2, path, filterOf("svg")));
         QTRY_VERIFY(QFileInfo::exists(path));
     }
 
@@ -54,8 +59,8 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<int>("ratio");
-        QTest::newRow("2×") << png2xFilter() << 2;
-        QTest::newRow("4×") << png4xFilter() << 4;
+        QTest::newRow("2×") << filterOf("png2x") << 2;
+        QTest::newRow("4×") << filterOf("png4x") << 4;
     }
 
     void savedLargePngIsDrawnAtItsResolution()
@@ -80,8 +85,8 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<bool>("grid");
-        QTest::newRow("plain") << svgFilter() << false;
-        QTest::newRow("grid") << svgGridFilter() << true;
+        QTest::newRow("plain") << filterOf("svg") << false;
+        QTest::newRow("grid") << filterOf("svg-grid") << true;
     }
 
     void savedSvgIsTheWorksheetFigure()
@@ -109,15 +114,15 @@ private slots:
     // format chosen in the dialog.
     void formatFollowsTheSuffix()
     {
-        QCOMPARE(formatOfPath(QStringLiteral("/a/b.SVG"), PictureFormat::Png), PictureFormat::Svg);
-        QCOMPARE(formatOfPath(QStringLiteral("/a/b.png"), PictureFormat::Svg), PictureFormat::Png);
-        QCOMPARE(formatOfPath(QStringLiteral("/a.svg/b"), PictureFormat::Png), PictureFormat::Png);
-        QCOMPARE(formatOfPath(QStringLiteral("/a/b.jpeg"), PictureFormat::Svg), PictureFormat::Svg);
+        QCOMPARE(formatOfPath(QStringLiteral("/a/b.SVG"), pictureFormat("png")).name, "svg");
+        QCOMPARE(formatOfPath(QStringLiteral("/a/b.png"), pictureFormat("svg")).name, "png");
+        QCOMPARE(formatOfPath(QStringLiteral("/a.svg/b"), pictureFormat("png")).name, "png");
+        QCOMPARE(formatOfPath(QStringLiteral("/a/b.jpeg"), pictureFormat("svg")).name, "svg");
         // A suffix keeps the variant chosen, if it is one of its own.
-        QCOMPARE(formatOfPath(QStringLiteral("/a/b.png"), PictureFormat::Png4x), PictureFormat::Png4x);
-        QCOMPARE(formatOfPath(QStringLiteral("/a/b.svg"), PictureFormat::SvgWithGrid), PictureFormat::SvgWithGrid);
-        QCOMPARE(formatOfPath(QStringLiteral("/a/b.svg"), PictureFormat::Png2x), PictureFormat::Svg);
-        QCOMPARE(formatOfPath(QStringLiteral("/a/b.png"), PictureFormat::SvgWithGrid), PictureFormat::Png);
+        QCOMPARE(formatOfPath(QStringLiteral("/a/b.png"), pictureFormat("png4x")).name, "png4x");
+        QCOMPARE(formatOfPath(QStringLiteral("/a/b.svg"), pictureFormat("svg-grid")).name, "svg-grid");
+        QCOMPARE(formatOfPath(QStringLiteral("/a/b.svg"), pictureFormat("png2x")).name, "svg");
+        QCOMPARE(formatOfPath(QStringLiteral("/a/b.png"), pictureFormat("svg-grid")).name, "png");
     }
 };
 

@@ -1,16 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The texts made from a plot's values: the caption of a printout, the file
-// name a saved picture is offered, and the point read off under the pointer.
+// The texts made from a plot's values: the formula as a teacher writes it,
+// the file name a saved picture is offered, and the point read off under
+// the pointer.
 
+#include "plot/number_text.h"
 #include "window/plot_texts.h"
+#include "window/plot_tooltip.h"
 
 #include <QtTest>
 
 #include <limits>
 
 using plot::Family;
+using window::PlotValues;
 
 Q_DECLARE_METATYPE(Family)
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -31,40 +35,40 @@ class TestPlotText : public QObject {
     Q_OBJECT
 
 private slots:
-    void captionWrittenAsOnTheBoard_data()
+    void formulaWrittenAsOnTheBoard_data()
     {
         QTest::addColumn<Family>("family");
         QTest::addColumn<std::vector<int>>("coefficients");
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("formula");
         const auto row = [](const char* name, Family f, std::vector<int> c, const char* caption) {
             QTest::newRow(name) << f << c << QString::fromUtf8(caption);
         };
-        row("cubic at start", Family::Cubic, {1, 1, 1, 1}, "y = x³ + x² + x + 1, h = 20");
-        row("cubic, signs turned", Family::Cubic, {-1, -2, 3, -20}, "y = −x³ − 2x² + 3x − 20, h = 20");
-        row("cubic, gaps", Family::Cubic, {2, 0, 0, 0}, "y = 2x³, h = 20");
-        row("cubic, constant only", Family::Cubic, {0, 0, 0, -4}, "y = −4, h = 20");
-        row("cubic, all zero", Family::Cubic, {0, 0, 0, 0}, "y = 0, h = 20");
-        row("straight line at start", Family::StraightLine, {2, 1}, "y = 2x + 1, h = 20");
-        row("straight line, minus one", Family::StraightLine, {-1, -1}, "y = −x − 1, h = 20");
-        row("parabola as in the example", Family::Parabola, {2, 1, 1}, "y = 2x² + x + 1, h = 20");
-        row("parabola, middle term missing", Family::Parabola, {-10, 0, 10}, "y = −10x² + 10, h = 20");
-        row("parabola, first term missing", Family::Parabola, {0, -3, 0}, "y = −3x, h = 20");
-        row("hyperbola at start", Family::Hyperbola, {1, 1}, "y = 1/x + 1, h = 20");
-        row("hyperbola, negative", Family::Hyperbola, {-7, -2}, "y = −7/x − 2, h = 20");
-        row("hyperbola, a = 0", Family::Hyperbola, {0, 3}, "y = 3, h = 20");
-        row("exponential at start", Family::Exponential, {2, 1}, "y = 2ˣ + 1, h = 20");
-        row("exponential, base 1", Family::Exponential, {1, -1}, "y = 1ˣ − 1, h = 20");
-        row("exponential, b = 0", Family::Exponential, {10, 0}, "y = 10ˣ, h = 20");
-        row("logarithm at start", Family::Logarithmic, {2, 1}, "y = log₂ x + 1, h = 20");
-        row("logarithm, base 10", Family::Logarithmic, {10, 7}, "y = log₁₀ x + 7, h = 20");
+        row("cubic at start", Family::Cubic, {1, 1, 1, 1}, "y = x³ + x² + x + 1");
+        row("cubic, signs turned", Family::Cubic, {-1, -2, 3, -20}, "y = −x³ − 2x² + 3x − 20");
+        row("cubic, gaps", Family::Cubic, {2, 0, 0, 0}, "y = 2x³");
+        row("cubic, constant only", Family::Cubic, {0, 0, 0, -4}, "y = −4");
+        row("cubic, all zero", Family::Cubic, {0, 0, 0, 0}, "y = 0");
+        row("straight line at start", Family::StraightLine, {2, 1}, "y = 2x + 1");
+        row("straight line, minus one", Family::StraightLine, {-1, -1}, "y = −x − 1");
+        row("parabola as in the example", Family::Parabola, {2, 1, 1}, "y = 2x² + x + 1");
+        row("parabola, middle term missing", Family::Parabola, {-10, 0, 10}, "y = −10x² + 10");
+        row("parabola, first term missing", Family::Parabola, {0, -3, 0}, "y = −3x");
+        row("hyperbola at start", Family::Hyperbola, {1, 1}, "y = 1/x + 1");
+        row("hyperbola, negative", Family::Hyperbola, {-7, -2}, "y = −7/x − 2");
+        row("hyperbola, a = 0", Family::Hyperbola, {0, 3}, "y = 3");
+        row("exponential at start", Family::Exponential, {2, 1}, "y = 2ˣ + 1");
+        row("exponential, base 1", Family::Exponential, {1, -1}, "y = 1ˣ − 1");
+        row("exponential, b = 0", Family::Exponential, {10, 0}, "y = 10ˣ");
+        row("logarithm at start", Family::Logarithmic, {2, 1}, "y = log₂ x + 1");
+        row("logarithm, base 10", Family::Logarithmic, {10, 7}, "y = log₁₀ x + 7");
     }
 
-    void captionWrittenAsOnTheBoard()
+    void formulaWrittenAsOnTheBoard()
     {
         QFETCH(Family, family);
         QFETCH(std::vector<int>, coefficients);
-        QFETCH(QString, caption);
-        QCOMPARE(captionText(values(family, 20, coefficients)), caption);
+        QFETCH(QString, formula);
+        QCOMPARE(window::formulaText(values(family, 20, coefficients)), formula);
     }
 
     void fileNamesAreAscii_data()
@@ -91,8 +95,12 @@ private slots:
         QFETCH(int, scale);
         QFETCH(std::vector<int>, coefficients);
         QFETCH(QString, name);
-        QCOMPARE(defaultFileName(values(family, scale, coefficients), QStringLiteral("png")), name);
-        const QString svg = defaultFileName(values(family, scale, coefficients), QStringLiteral("svg"));
+        // The panel's slug is the name up to its first value.
+        const QByteArray slug = name.section(QLatin1Char('_'), 0, 0).toLatin1();
+        QCOMPARE(window::defaultFileName(slug.constData(), values(family, scale, coefficients), QStringLiteral("png")),
+                 name);
+        const QString svg =
+            window::defaultFileName(slug.constData(), values(family, scale, coefficients), QStringLiteral("svg"));
         QCOMPARE(svg, name.chopped(3) + QStringLiteral("svg"));
         for (QChar c : svg)
             QVERIFY2((c.isLetterOrNumber() && c.unicode() < 128) || c == u'_' || c == u'-' || c == u'.',
@@ -179,7 +187,7 @@ private slots:
         QFETCH(std::vector<int>, coefficients);
         QFETCH(QPoint, pixel);
         QFETCH(QString, text);
-        QCOMPARE(pointText(values(family, scale, coefficients), pixel), text);
+        QCOMPARE(window::pointText(values(family, scale, coefficients), pixel), text);
     }
 
     void decimalsAsTheRussianLocaleWritesThem_data()
@@ -197,7 +205,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(decimalText(value), text);
+        QCOMPARE(window::decimalText(value), text);
     }
 
     // A value shows no more digits than it holds: at most fifteen
@@ -234,7 +242,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(valueText(value), text);
+        QCOMPARE(QString::fromStdString(plot::valueText(value, 2)), text);
     }
 };
 

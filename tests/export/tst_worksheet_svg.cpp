@@ -61,9 +61,9 @@ QString numberText(int value)
     return value < 0 ? QStringLiteral("\u2212") + QString::number(-value) : QString::number(value);
 }
 
-PlotPicture pictureOf(Family family, QSize size, int scale, std::vector<int> k)
+window::PlotPicture pictureOf(Family family, QSize size, int scale, std::vector<int> k)
 {
-    return {PlotValues{family, size, scale, std::move(k)}, QImage()};
+    return {window::PlotValues{family, size, scale, std::move(k)}, QImage()};
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ private slots:
         QFETCH(int, scale);
         QFETCH(std::vector<int>, k);
         QFETCH(QString, formula);
-        const QByteArray document = encodedPicture(pictureOf(family, size, scale, k), PictureFormat::Svg);
+        const QByteArray document = window::encodedPicture(pictureOf(family, size, scale, k), window::pictureFormat("svg"));
         QString problem;
         const SvgContents svg = readSvg(document, &problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -191,11 +191,11 @@ private slots:
     // A grid only when asked for, in light grey at the units.
     void gridOnlyWhenChosen()
     {
-        const PlotPicture picture = pictureOf(Family::Parabola, QSize(232, 232), 20, {1, 0, -4});
+        const window::PlotPicture picture = pictureOf(Family::Parabola, QSize(232, 232), 20, {1, 0, -4});
         const QColor grey(200, 200, 200);
-        const SvgContents plain = readSvg(encodedPicture(picture, PictureFormat::Svg), nullptr);
+        const SvgContents plain = readSvg(window::encodedPicture(picture, window::pictureFormat("svg")), nullptr);
         QVERIFY(plain.strokesOf(grey).empty());
-        const SvgContents grid = readSvg(encodedPicture(picture, PictureFormat::SvgWithGrid), nullptr);
+        const SvgContents grid = readSvg(window::encodedPicture(picture, window::pictureFormat("svg-grid")), nullptr);
         // 232 pixels at 20 a unit: columns and rows at 116 ± 20k, eleven each way.
         QCOMPARE(grid.strokesOf(grey).size(), std::size_t(22));
         for (const QPolygonF& line : grid.strokesOf(grey))
@@ -205,7 +205,7 @@ private slots:
     // At scale 0 there is no unit: the axes and letters, no curve, no numbers.
     void scaleZeroHasNoUnit()
     {
-        const SvgContents svg = readSvg(encodedPicture(pictureOf(Family::StraightLine, QSize(232, 232), 0, {2, 1}), PictureFormat::Svg), nullptr);
+        const SvgContents svg = readSvg(window::encodedPicture(pictureOf(Family::StraightLine, QSize(232, 232), 0, {2, 1}), window::pictureFormat("svg")), nullptr);
         QVERIFY(svg.strokesOf(Qt::red).empty());
         QCOMPARE(svg.title, QStringLiteral("y = 2x + 1"));
         QCOMPARE(svg.textsOnly(), (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("y = 2x + 1")}));

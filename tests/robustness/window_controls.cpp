@@ -24,15 +24,15 @@ int WindowControls::trackBarIndex(const QWidget* widget) const
 WindowControls windowControls(TForm1& f)
 {
     WindowControls c;
-    c.panels = panelsOf(f);
+    c.panels.assign(f.panels().begin(), f.panels().end());
     for (int p = 0; p < int(c.panels.size()); ++p) {
-        const PanelControls& panel = c.panels[p];
-        for (std::size_t s = 0; s < panel.spinners.size(); ++s) {
-            TEdit* box = s < panel.coefficientBoxes.size() ? panel.coefficientBoxes[s] : panel.scaleBox;
-            c.spinners.push_back({panel.spinners[s], box, p});
+        const window::Panel& panel = *c.panels[std::size_t(p)];
+        for (std::size_t s = 0; s < panel.controls().spinners.size(); ++s) {
+            TEdit* box = s < panel.controls().coefficientBoxes.size() ? panel.controls().coefficientBoxes[s] : panel.controls().scaleBox;
+            c.spinners.push_back({panel.controls().spinners[s], box, p});
             c.boxes.push_back(box);
         }
-        c.trackBars.push_back({panel.trackBar, panel.scaleBox, p});
+        c.trackBars.push_back({panel.controls().trackBar, panel.controls().scaleBox, p});
     }
     c.valueBoxCount = int(c.boxes.size());
     for (TEdit* box : {f.Edit20, f.Edit23, f.Edit21, f.Edit24, f.Edit22, f.Edit25, f.Edit26})

@@ -24,7 +24,7 @@ struct TrackBarSlot {
 
 // The window's controls in flat lists, for a driver that picks them by index.
 struct WindowControls {
-    std::vector<PanelControls> panels;
+    std::vector<window::Panel*> panels;  // the window's, in its order
     std::vector<SpinnerSlot> spinners;    // each with its own value box
     std::vector<TrackBarSlot> trackBars;
     std::vector<controls::TEdit*> boxes;            // the value boxes (in spinner order), then the text boxes

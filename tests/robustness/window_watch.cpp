@@ -74,11 +74,11 @@ void WindowWatch::onRedraw(int panel)
     ++redraws_[panel];
     if (!problemDuringAction_.isEmpty())
         return;
-    const PanelControls& p = controls_.panels[panel];
+    const window::Panel& p = *controls_.panels[std::size_t(panel)];
     if (const QString problem = valueBoxProblem(); !problem.isEmpty())
-        problemDuringAction_ = QStringLiteral("during a redraw of the %1 panel: %2").arg(p.name, problem);
-    else if (p.image->bitmap() != freshRedraw(p))
-        problemDuringAction_ = QStringLiteral("right after a redraw the %1 plot differs from a fresh redraw").arg(p.name);
+        problemDuringAction_ = QStringLiteral("during a redraw of the %1 panel: %2").arg(QLatin1String(p.slug()), problem);
+    else if (p.plot()->bitmap() != freshRedraw(p))
+        problemDuringAction_ = QStringLiteral("right after a redraw the %1 plot differs from a fresh redraw").arg(QLatin1String(p.slug()));
 }
 
 void WindowWatch::beforeAction()
@@ -86,8 +86,8 @@ void WindowWatch::beforeAction()
     std::fill(redraws_.begin(), redraws_.end(), 0);
     problemDuringAction_.clear();
     plotsBefore_.clear();
-    for (const PanelControls& p : controls_.panels)
-        plotsBefore_.push_back(p.image->bitmap());
+    for (const window::Panel* p : controls_.panels)
+        plotsBefore_.push_back(p->plot()->bitmap());
     textsBefore_.clear();
     for (const TEdit* box : controls_.boxes)
         textsBefore_.push_back(box->text());
@@ -126,7 +126,7 @@ QString WindowWatch::modelProblem(const ExpectedWindow& expected) const
     for (std::size_t p = 0; p < redraws_.size(); ++p)
         if (expected.redraws[p] >= 0 && redraws_[p] != expected.redraws[p])
             return QStringLiteral("the %1 panel was redrawn %2 times, expected %3")
-                .arg(controls_.panels[p].name).arg(redraws_[p]).arg(expected.redraws[p]);
+                .arg(QLatin1String(controls_.panels[p]->slug())).arg(redraws_[p]).arg(expected.redraws[p]);
     if (expected.focus && QApplication::focusWidget() != expected.focus)
         return QStringLiteral("the focus is on %1, expected %2")
             .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"),
@@ -153,12 +153,12 @@ QString WindowWatch::textBoxProblem(const ExpectedWindow& expected) const
 QString WindowWatch::plotProblem(bool allAgainstRedraws) const
 {
     for (std::size_t p = 0; p < controls_.panels.size(); ++p) {
-        const PanelControls& panel = controls_.panels[p];
+        const window::Panel& panel = *controls_.panels[p];
         if (allAgainstRedraws || redraws_[p] != 0) {
-            if (panel.image->bitmap() != freshRedraw(panel))
-                return QStringLiteral("the %1 plot differs from a fresh redraw of its values").arg(panel.name);
-        } else if (panel.image->bitmap() != plotsBefore_[p]) {
-            return QStringLiteral("the %1 plot changed without a redraw").arg(panel.name);
+            if (panel.plot()->bitmap() != freshRedraw(panel))
+                return QStringLiteral("the %1 plot differs from a fresh redraw of its values").arg(QLatin1String(panel.slug()));
+        } else if (panel.plot()->bitmap() != plotsBefore_[p]) {
+            return QStringLiteral("the %1 plot changed without a redraw").arg(QLatin1String(panel.slug()));
         }
     }
     return {};

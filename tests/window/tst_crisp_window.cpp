@@ -15,7 +15,6 @@
 
 #include "controls/tedit.h"
 #include "controls/timage.h"
-#include "window/plot_menu.h"
 #include "window/crisp_plots.h"
 
 #include <QPixmap>
@@ -39,15 +38,15 @@ QImage painted(controls::TImage* image)
     return image->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage rendered(const PlotPanel& panel, double ratio)
+QImage rendered(const window::Panel& panel, double ratio)
 {
-    return renderPlot(panel, ratio).convertToFormat(QImage::Format_RGB32);
+    return window::renderPlot(panel.values(), ratio).convertToFormat(QImage::Format_RGB32);
 }
 
-std::vector<double> coefficientsOf(const PlotPanel& panel)
+std::vector<double> coefficientsOf(const window::Panel& panel)
 {
     std::vector<double> values;
-    for (const controls::TEdit* box : panel.coefficientBoxes)
+    for (const controls::TEdit* box : panel.controls().coefficientBoxes)
         values.push_back(box->text().toDouble());
     return values;
 }
@@ -84,24 +83,23 @@ void TestCrispWindow::plotAtScreenRatio()
 {
     QFETCH(int, panel);
     QFETCH(int, steps);
-    const PlotPanel plot = plotPanels(*Form1)[std::size_t(panel)];
-    const PanelControls controls = panelsOf(*Form1)[std::size_t(panel)];
+    const window::Panel& model = panelsOf(*Form1)[panel];
     for (int i = 0; i < steps; ++i)
-        clickArrow(controls.spinners.back(), controls::TUpDown::btNext);
+        clickArrow(model.controls().spinners.back(), controls::TUpDown::btNext);
     const double ratio = screenRatio();
-    const QImage shown = painted(plot.image);
+    const QImage shown = painted(model.plot());
 
     if (ratio == 1.0) {
-        QCOMPARE(shown, plot.image->bitmap());
-        QCOMPARE(shown, freshRedraw(controls));
+        QCOMPARE(shown, model.plot()->bitmap());
+        QCOMPARE(shown, freshRedraw(model));
         return;
     }
     // The engine's picture at the screen's ratio, not the bitmap magnified.
-    QCOMPARE(shown.size(), rendered(plot, ratio).size());
-    QCOMPARE(shown, rendered(plot, ratio));
+    QCOMPARE(shown.size(), rendered(model, ratio).size());
+    QCOMPARE(shown, rendered(model, ratio));
 
-    const int scale = plot.scaleBox->text().toInt();
-    const crisp::Frame frame{plot.image->width(), plot.image->height(), scale, ratio};
+    const int scale = model.controls().scaleBox->text().toInt();
+    const crisp::Frame frame{model.plot()->width(), model.plot()->height(), scale, ratio};
     const auto xAxis = crisp::readAxis(shown, frame, true);
     const auto yAxis = crisp::readAxis(shown, frame, false);
     QVERIFY2(xAxis.problems.isEmpty(), qPrintable(xAxis.problems.join("; ")));
@@ -109,8 +107,8 @@ void TestCrispWindow::plotAtScreenRatio()
     QCOMPARE(yAxis.width, xAxis.width);
     QCOMPARE(xAxis.tickWidth, xAxis.width);
 
-    const double firstX = crisp::firstCurveX(frame, plot.family, coefficientsOf(plot));
-    const auto curve = crisp::readCurve(shown, frame, crisp::schoolFunction(plot.family, coefficientsOf(plot)),
+    const double firstX = crisp::firstCurveX(frame, model.family(), coefficientsOf(model));
+    const auto curve = crisp::readCurve(shown, frame, crisp::schoolFunction(model.family(), coefficientsOf(model)),
                                         firstX, double(frame.x0()) / scale);
     QVERIFY2(curve.problems.isEmpty(), qPrintable(curve.problems.join("; ")));
     QVERIFY(curve.redPixels > 0);
@@ -121,26 +119,25 @@ void TestCrispWindow::plotAtScreenRatio()
 // bitmap, not on every paint; at a ratio of 1 it is never drawn.
 void TestCrispWindow::drawnOncePerRedraw()
 {
-    const PlotPanel plot = plotPanels(*Form1)[2];
-    const PanelControls controls = panelsOf(*Form1)[2];
+    const window::Panel& panel = panelsOf(*Form1)[2];
     auto calls = std::make_shared<int>(0);
-    plot.image->setHiResSource([plot, calls](qreal ratio) {
+    panel.plot()->setHiResSource([&panel, calls](qreal ratio) {
         ++*calls;
-        return renderPlot(plot, ratio);
+        return window::renderPlot(panel.values(), ratio);
     });
     const bool scaled = screenRatio() != 1.0;
 
-    const QImage before = painted(plot.image);
-    painted(plot.image);
-    plot.image->repaint();
+    const QImage before = painted(panel.plot());
+    painted(panel.plot());
+    panel.plot()->repaint();
     QCOMPARE(*calls, scaled ? 1 : 0);
 
-    clickArrow(controls.spinners.front(), controls::TUpDown::btNext);
-    const QImage after = painted(plot.image);
-    painted(plot.image);
+    clickArrow(panel.controls().spinners.front(), controls::TUpDown::btNext);
+    const QImage after = painted(panel.plot());
+    painted(panel.plot());
     QCOMPARE(*calls, scaled ? 2 : 0);
     QVERIFY(after != before);
-    QCOMPARE(after, scaled ? rendered(plot, screenRatio()) : plot.image->bitmap());
+    QCOMPARE(after, scaled ? rendered(panel, screenRatio()) : panel.plot()->bitmap());
 }
 
 int main(int argc, char** argv)

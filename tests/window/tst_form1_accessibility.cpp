@@ -35,12 +35,9 @@ QString descriptionOf(QObject* object)
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
 }
 
-controls::TImage* formulaOf(const PanelControls& panel)
+controls::TImage* formulaOf(const window::Panel& panel)
 {
-    for (auto* image : panel.image->parentWidget()->findChildren<controls::TImage*>())
-        if (image != panel.image)
-            return image;
-    return nullptr;
+    return panel.controls().formula;
 }
 
 bool takesFocusOrClicks(const QWidget* widget)
@@ -130,10 +127,10 @@ private slots:
     void roles()
     {
         QCOMPARE(QAccessible::queryAccessibleInterface(Form1)->role(), QAccessible::Window);
-        for (const PanelControls& panel : panelsOf(*Form1)) {
-            QWidget* group = panel.image->parentWidget();
+        for (const window::Panel& panel : panelsOf(*Form1)) {
+            QWidget* group = panel.plot()->parentWidget();
             QCOMPARE(QAccessible::queryAccessibleInterface(group)->role(), QAccessible::Grouping);
-            QCOMPARE(QAccessible::queryAccessibleInterface(panel.image)->role(), QAccessible::Graphic);
+            QCOMPARE(QAccessible::queryAccessibleInterface(panel.plot())->role(), QAccessible::Graphic);
         }
         QCOMPARE(nameOf(Form1->Panel2), Form1->Edit23->text());
         QCOMPARE(nameOf(Form1->Panel5), Form1->Edit22->text());
@@ -195,8 +192,8 @@ private slots:
         auto* edit = Form1->findChild<controls::TEdit*>(box);
         QVERIFY(updown && edit);
         const auto panels = panelsOf(*Form1);
-        const auto panel = std::find_if(panels.begin(), panels.end(), [&](const PanelControls& p) {
-            return p.image->parentWidget() == updown->parentWidget();
+        const auto panel = std::find_if(panels.begin(), panels.end(), [&](const window::Panel& p) {
+            return p.plot()->parentWidget() == updown->parentWidget();
         });
         scribble(*panel);
         QSignalSpy clicks(updown, &TUpDown::clicked);
@@ -210,13 +207,13 @@ private slots:
         QCOMPARE(edit->text(), text);
         QCOMPARE(iface->valueInterface()->currentValue().toInt(), text.toInt());
         QVERIFY(!scribbled(*panel));
-        QCOMPARE(panel->image->bitmap(), freshRedraw(*panel));
+        QCOMPARE((*panel).plot()->bitmap(), freshRedraw(*panel));
         // The events that tell a screen reader are checked through AT-SPI
         // (tests/e2e/atspi_walk.py): Qt sends none without its bridge.
-        QCOMPARE(nameOf(panel->image), plotName);
-        QVERIFY2(descriptionOf(panel->image).contains(plotName.section(QStringLiteral(": "), 1, 1)
+        QCOMPARE(nameOf((*panel).plot()), plotName);
+        QVERIFY2(descriptionOf((*panel).plot()).contains(plotName.section(QStringLiteral(": "), 1, 1)
                                                           .section(QStringLiteral(", "), 0, 0)),
-                 qPrintable(descriptionOf(panel->image)));
+                 qPrintable(descriptionOf((*panel).plot())));
         if (!formulaName.isEmpty())
             QCOMPARE(nameOf(formulaOf(*panel)), formulaName);
     }

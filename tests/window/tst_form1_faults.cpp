@@ -96,9 +96,9 @@ private slots:
         QTest::addColumn<int>("spinner");  // -1: the track bar
         const auto panels = panelsOf(*Form1);
         for (int p = 0; p < int(panels.size()); ++p) {
-            for (int s = 0; s < int(panels[p].spinners.size()); ++s)
-                QTest::addRow("%s %s", panels[p].name, qPrintable(panels[p].spinners[s]->objectName())) << p << s;
-            QTest::addRow("%s track bar", panels[p].name) << p << -1;
+            for (int s = 0; s < int(panels[p].controls().spinners.size()); ++s)
+                QTest::addRow("%s %s", panels[p].slug(), qPrintable(panels[p].controls().spinners[s]->objectName())) << p << s;
+            QTest::addRow("%s track bar", panels[p].slug()) << p << -1;
         }
     }
 
@@ -106,18 +106,18 @@ private slots:
     {
         QFETCH(int, panel);
         QFETCH(int, spinner);
-        const PanelControls controls = panelsOf(*Form1)[panel];
-        const bool scaleControl = spinner < 0 || spinner == int(controls.spinners.size()) - 1;
+        const window::Panel& model = panelsOf(*Form1)[panel];
+        const bool scaleControl = spinner < 0 || spinner == int(model.controls().spinners.size()) - 1;
         const auto act = [&] {
             if (spinner >= 0)
-                clickArrow(controls.spinners[spinner], TUpDown::btPrev);
+                clickArrow(model.controls().spinners[spinner], TUpDown::btPrev);
             else
-                QTest::mouseClick(controls.trackBar, Qt::LeftButton, {},
-                                  thumbCentre(controls.trackBar) - QPoint(20, 0));
+                QTest::mouseClick(model.controls().trackBar, Qt::LeftButton, {},
+                                  thumbCentre(model.controls().trackBar) - QPoint(20, 0));
         };
         {
             // A scale control writes the scale box, so the fault goes into a coefficient.
-            PlantedFault fault(scaleControl ? controls.coefficientBoxes[0] : controls.scaleBox);
+            PlantedFault fault(scaleControl ? model.controls().coefficientBoxes[0] : model.controls().scaleBox);
             ErrorBoxAnswerer answerer;
             act();
             QCOMPARE(answerer.texts, QStringList{scaleControl ? kBadReal : kBadInteger});
@@ -126,10 +126,10 @@ private slots:
         QCOMPARE(app()->escaped, QStringList());
 
         ErrorBoxAnswerer answerer;
-        scribble(controls);
+        scribble(model);
         act();
-        QVERIFY(!scribbled(controls));
-        QCOMPARE(controls.image->bitmap(), freshRedraw(controls));
+        QVERIFY(!scribbled(model));
+        QCOMPARE(model.plot()->bitmap(), freshRedraw(model));
         QCOMPARE(answerer.texts, QStringList());
     }
 
@@ -168,7 +168,7 @@ private slots:
     void trackBarDragsOnAfterAFault()
     {
         controls::TTrackBar* bar = Form1->TrackBar4;  // the hyperbola's
-        const PanelControls hyperbola = panelsOf(*Form1)[3];
+        const window::Panel& hyperbola = panelsOf(*Form1)[3];
         const QPoint grip = thumbCentre(bar);
         {
             PlantedFault fault(Form1->Edit10);
@@ -187,7 +187,7 @@ private slots:
             moveHeld(bar, next + QPoint(dx, 0));
             QVERIFY2(!scribbled(hyperbola), qPrintable(QStringLiteral("move by %1").arg(dx)));
             QCOMPARE(Form1->m3->text(), QString::number(bar->position()));
-            QCOMPARE(hyperbola.image->bitmap(), freshRedraw(hyperbola));
+            QCOMPARE(hyperbola.plot()->bitmap(), freshRedraw(hyperbola));
         }
         QTest::mouseRelease(bar, Qt::LeftButton, {}, next + QPoint(-27, 0));
     }

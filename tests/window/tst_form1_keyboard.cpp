@@ -17,12 +17,12 @@ using controls::TUpDown;
 namespace {
 
 // The panel a box belongs to, for the redraw check.
-PanelControls panelWith(const TEdit* box)
+window::Panel& panelWith(const TEdit* box)
 {
-    for (const PanelControls& panel : panelsOf(*Form1)) {
-        if (panel.scaleBox == box)
+    for (window::Panel& panel : panelsOf(*Form1)) {
+        if (panel.controls().scaleBox == box)
             return panel;
-        for (const TEdit* coefficient : panel.coefficientBoxes)
+        for (const TEdit* coefficient : panel.controls().coefficientBoxes)
             if (coefficient == box)
                 return panel;
     }
@@ -75,7 +75,7 @@ private slots:
         QFETCH(int, start);
         auto* edit = Form1->findChild<TEdit*>(box);
         QVERIFY(edit);
-        const PanelControls panel = panelWith(edit);
+        const window::Panel& panel = panelWith(edit);
         edit->setFocus(Qt::TabFocusReason);
         QCOMPARE(edit->text(), QString::number(start));
 
@@ -96,7 +96,7 @@ private slots:
             expected += key.step;
             QCOMPARE(edit->text(), QString::number(expected));
             QVERIFY2(!scribbled(panel), key.text);  // redrawn
-            QCOMPARE(panel.image->bitmap(), freshRedraw(panel));
+            QCOMPARE(panel.plot()->bitmap(), freshRedraw(panel));
         }
 
         // Held "+": one step per repeat up to the maximum, then nothing, not
@@ -105,7 +105,7 @@ private slots:
             press(edit, Qt::Key_Plus, QStringLiteral("+"), {}, value > start + 1);
             QCOMPARE(edit->text(), QString::number(value));
         }
-        QCOMPARE(panel.image->bitmap(), freshRedraw(panel));
+        QCOMPARE(panel.plot()->bitmap(), freshRedraw(panel));
         scribble(panel);
         press(edit, Qt::Key_Plus, QStringLiteral("+"), {}, true);
         press(edit, Qt::Key_Equal, QStringLiteral("="));
@@ -116,7 +116,7 @@ private slots:
         for (int value = max - 1; value >= min; --value)
             press(edit, Qt::Key_Minus, QStringLiteral("-"), {}, value < max - 1);
         QCOMPARE(edit->text(), QString::number(min));
-        QCOMPARE(panel.image->bitmap(), freshRedraw(panel));
+        QCOMPARE(panel.plot()->bitmap(), freshRedraw(panel));
         scribble(panel);
         press(edit, Qt::Key_Minus, QStringLiteral("-"), {}, true);
         press(edit, Qt::Key_Minus, QStringLiteral("-"), Qt::KeypadModifier);

@@ -46,9 +46,9 @@ protected:
             publishedDuringConstruction |= Form1 == watched;
         } else if (event->type() == QEvent::Show && watched == Form1 && !shown) {
             shown = true;
-            for (const PanelControls& panel : panelsOf(*Form1))
-                if (!panel.image->hasBitmap() || panel.image->bitmap() != freshRedraw(panel))
-                    undrawnWhenShown << panel.name;
+            for (const window::Panel& panel : panelsOf(*Form1))
+                if (!panel.plot()->hasBitmap() || panel.plot()->bitmap() != freshRedraw(panel))
+                    undrawnWhenShown << panel.slug();
         }
         return false;
     }
@@ -96,10 +96,10 @@ private slots:
 
     void plotsAreDrawnAtStart()
     {
-        for (const PanelControls& panel : panelsOf(*Form1)) {
-            QVERIFY2(panel.image->hasBitmap(), panel.name);
-            QCOMPARE(panel.image->bitmap().size(), panel.image->size());
-            QVERIFY2(panel.image->bitmap() == freshRedraw(panel), panel.name);
+        for (const window::Panel& panel : panelsOf(*Form1)) {
+            QVERIFY2(panel.plot()->hasBitmap(), panel.slug());
+            QCOMPARE(panel.plot()->bitmap().size(), panel.plot()->size());
+            QVERIFY2(panel.plot()->bitmap() == freshRedraw(panel), panel.slug());
         }
         QCOMPARE(Form1->Image13->size(), QSize(232, 225));
     }
@@ -168,8 +168,8 @@ private slots:
     // the box's right edge, as tall as the box.
     void spinnersSitAgainstTheirBoxes()
     {
-        for (const PanelControls& panel : panelsOf(*Form1)) {
-            for (TUpDown* spinner : panel.spinners) {
+        for (const window::Panel& panel : panelsOf(*Form1)) {
+            for (TUpDown* spinner : panel.controls().spinners) {
                 const TEdit* box = spinner->associate();
                 QVERIFY(box);
                 QCOMPARE(spinner->parentWidget(), box->parentWidget());
@@ -179,7 +179,7 @@ private slots:
                 QCOMPARE(box->text(), QString::number(spinner->position()));
                 QCOMPARE(spinner->focusPolicy(), Qt::NoFocus);
             }
-            QCOMPARE(panel.trackBar->position(), 20);
+            QCOMPARE(panel.controls().trackBar->position(), 20);
         }
         QCOMPARE(Form1->UpDown11->min(), 0);
         QCOMPARE(Form1->UpDown11->max(), 100);
@@ -237,8 +237,8 @@ private slots:
         for (qsizetype i = 0; i < after.size(); ++i)
             if (!after[i].startsWith(box + u'='))
                 QCOMPARE(after[i], before[i]);
-        for (const PanelControls& panel : panelsOf(*Form1))
-            QVERIFY(panel.image->bitmap() == freshRedraw(panel));
+        for (const window::Panel& panel : panelsOf(*Form1))
+            QVERIFY(panel.plot()->bitmap() == freshRedraw(panel));
     }
 
     // Panel colours, the bevel's absence of gaps, white where nothing covers

@@ -23,7 +23,7 @@ namespace {
 QList<int> redrawnAfter(const std::function<void()>& action)
 {
     const auto panels = panelsOf(*Form1);
-    for (const PanelControls& panel : panels)
+    for (const window::Panel& panel : panels)
         scribble(panel);
     action();
     QList<int> redrawn;
@@ -32,16 +32,15 @@ QList<int> redrawnAfter(const std::function<void()>& action)
             redrawn << i;
             continue;
         }
-        panels[i].axes();
-        panels[i].curve();
+        panels[i].redraw();
     }
     return redrawn;
 }
 
 bool allPlotsFresh()
 {
-    for (const PanelControls& panel : panelsOf(*Form1))
-        if (panel.image->bitmap() != freshRedraw(panel))
+    for (const window::Panel& panel : panelsOf(*Form1))
+        if (panel.plot()->bitmap() != freshRedraw(panel))
             return false;
     return true;
 }
@@ -63,12 +62,12 @@ private slots:
         QTest::addColumn<int>("button");
         const auto panels = panelsOf(*Form1);
         for (int p = 0; p < int(panels.size()); ++p) {
-            for (int s = 0; s < int(panels[p].spinners.size()); ++s)
+            for (int s = 0; s < int(panels[p].controls().spinners.size()); ++s)
                 for (int b : {TUpDown::btNext, TUpDown::btPrev})
-                    QTest::addRow("%s %s %s", panels[p].name, qPrintable(panels[p].spinners[s]->objectName()),
+                    QTest::addRow("%s %s %s", panels[p].slug(), qPrintable(panels[p].controls().spinners[s]->objectName()),
                                   b == TUpDown::btNext ? "up" : "down")
                         << p << s << b;
-            QTest::addRow("%s track bar", panels[p].name) << p << -1 << 0;
+            QTest::addRow("%s track bar", panels[p].slug()) << p << -1 << 0;
         }
     }
 
@@ -77,12 +76,12 @@ private slots:
         QFETCH(int, panel);
         QFETCH(int, spinner);
         QFETCH(int, button);
-        const PanelControls controls = panelsOf(*Form1)[panel];
+        const window::Panel& model = panelsOf(*Form1)[panel];
         const QList<int> redrawn = redrawnAfter([&] {
             if (spinner >= 0)
-                clickArrow(controls.spinners[spinner], TUpDown::Button(button));
+                clickArrow(model.controls().spinners[spinner], TUpDown::Button(button));
             else
-                QTest::keyClick(controls.trackBar, Qt::Key_Right);
+                QTest::keyClick(model.controls().trackBar, Qt::Key_Right);
         });
         QCOMPARE(redrawn, QList<int>{panel});
         QVERIFY(allPlotsFresh());
@@ -124,14 +123,14 @@ private slots:
         const int start = Form1->m->text().toInt();
 
         QList<int> redrawsAt;
-        const auto panel = panelsOf(*Form1)[0];
+        const window::Panel& panel = panelsOf(*Form1)[0];
         scribble(panel);
         QTest::mousePress(Form1->UpDown5, Qt::LeftButton, {}, upArrow);
         for (int ms = 1; ms <= 1950; ++ms) {
             clock->advanceTo(ms);
             if (!scribbled(panel)) {
                 redrawsAt << ms;
-                QCOMPARE(panel.image->bitmap(), freshRedraw(panel));
+                QCOMPARE(panel.plot()->bitmap(), freshRedraw(panel));
                 scribble(panel);
             }
         }

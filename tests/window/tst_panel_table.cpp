@@ -3,18 +3,20 @@
 
 // The panel table against the window it describes: each row's controls lie
 // on its own panel and are tied together as the layout ties them, its
-// routines redraw its plot and no other, and its names fit its family.
+// routines redraw its plot and no other, its names fit its family, and the
+// panel model the form makes of it holds the same controls and names.
 
 #include "panels.h"
 #include "pictures/formula_picture.h"
 #include "unit1_panels.h"
-#include "window/plot_menu.h"
+#include "window/plot_texts.h"
 #include "window_fixture.h"
 
 #include <QtTest>
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,7 +66,9 @@ private slots:
             QCOMPARE(control->parentWidget(), panel);
 
         const auto boxes = row.coefficientBoxesOf(f);
-        const auto spinners = row.spinnersOf(f);
+        std::vector<controls::TUpDown*> spinners;
+        for (int i = 0; i <= row.coefficientCount(); ++i)
+            spinners.push_back(f.*row.spinners[std::size_t(i)]);
         QCOMPARE(int(boxes.size()), plot::functionPanel(row.family).coefficientCount);
         QCOMPARE(spinners.size(), boxes.size() + 1);
         family += QStringLiteral(": ");
@@ -98,40 +102,48 @@ private slots:
     {
         QFETCH(int, index);
         const auto panels = panelsOf(*Form1);
-        for (const PanelControls& panel : panels)
+        for (const window::Panel& panel : panels)
             scribble(panel);
         const PanelRow& row = panelTable()[std::size_t(index)];
         row.axes();
         row.curve();
         for (std::size_t i = 0; i < panels.size(); ++i) {
             QCOMPARE(scribbled(panels[i]), int(i) != index);
-            if (int(i) != index) {
-                panels[i].axes();
-                panels[i].curve();
-            }
-            QVERIFY(panels[i].image->bitmap() == freshRedraw(panels[i]));
+            if (int(i) != index)
+                panels[i].redraw();
+            QVERIFY(panels[i].plot()->bitmap() == freshRedraw(panels[i]));
         }
     }
 
-    // The plot menu takes a plot from the row's image and boxes, and a saved
-    // file is named after the row's slug and the boxes' values.
-    void menuAndFileNamesFollowTheRow_data() { rowAgreesWithLayout_data(); }
-    void menuAndFileNamesFollowTheRow()
+    // The panel model is made of the row's controls, in the row's order, and
+    // a saved file is named after the row's slug and the boxes' values.
+    void modelAndFileNamesFollowTheRow_data() { rowAgreesWithLayout_data(); }
+    void modelAndFileNamesFollowTheRow()
     {
         QFETCH(int, index);
         const PanelRow& row = panelTable()[std::size_t(index)];
-        const PlotPanel taken = plotPanels(*Form1)[std::size_t(index)];
-        QCOMPARE(taken.family, row.family);
-        QCOMPARE(taken.image, Form1->*row.image);
-        QCOMPARE(taken.scaleBox, Form1->*row.scaleBox);
-        QVERIFY(taken.coefficientBoxes == row.coefficientBoxesOf(*Form1));
+        const window::Panel& model = panelsOf(*Form1)[index];
+        QCOMPARE(model.family(), row.family);
+        QCOMPARE(model.slug(), row.slug);
+        QCOMPARE(model.name(), QString::fromUtf8(row.name));
+        const window::PanelControls& c = model.controls();
+        QCOMPARE(c.panel, Form1->*row.panel);
+        QCOMPARE(c.plot, Form1->*row.image);
+        QCOMPARE(c.formula, Form1->*row.formula);
+        QCOMPARE(c.scaleBox, Form1->*row.scaleBox);
+        QCOMPARE(c.trackBar, Form1->*row.trackBar);
+        QVERIFY(c.coefficientBoxes == row.coefficientBoxesOf(*Form1));
+        QCOMPARE(c.spinners.size(), c.coefficientBoxes.size() + 1);
+        for (std::size_t i = 0; i < c.spinners.size(); ++i)
+            QCOMPARE(c.spinners[i], Form1->*row.spinners[i]);
+        QCOMPARE(&Form1->panels().of(row.family), &model);
 
         QString expected = QString::fromLatin1(row.slug);
         const auto boxes = row.coefficientBoxesOf(*Form1);
         for (std::size_t i = 0; i < boxes.size(); ++i)
             expected += QStringLiteral("_") + QLatin1Char(kLetters[i]) + boxes[i]->text();
         expected += QStringLiteral("_h20.png");
-        QCOMPARE(defaultFileName(readPlotValues(taken), QStringLiteral("png")), expected);
+        QCOMPARE(window::defaultFileName(model.slug(), model.values(), QStringLiteral("png")), expected);
         for (const QChar c : QString::fromLatin1(row.slug))
             QVERIFY2(c >= u'a' && c <= u'z', row.slug);
     }

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/features.h"
+
+#include "window/crisp_plots.h"
+#include "window/key_point_marks.h"
+#include "window/key_point_window.h"
+#include "window/plot_keys.h"
+#include "window/plot_menu.h"
+#include "window/plot_speech.h"
+#include "window/plot_tooltip.h"
+
+namespace window {
+
+void attachFeatures(QWidget& mainWindow, const Panels& panels)
+{
+    attachPlotMenus(panels);
+    attachPlotKeys(mainWindow, panels);
+    attachPlotToolTips(panels);
+    attachKeyPointMarks(panels);
+    attachKeyPointWindows(mainWindow, panels);
+    attachPlotSpeech(panels);
+    attachCrispPlots(panels);
+}
+
+}  // namespace window

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Krivogram developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "window/panel.h"
+
+class QWidget;
+
+namespace window {
+
+// Gives the main window and its panels every feature beyond the form's own:
+// the plots' menus, keys and tooltips, their key-point marks and windows,
+// their names for screen readers and their crisp drawing on a scaled
+// screen. Call once, before the plots are first drawn.
+void attachFeatures(QWidget& mainWindow, const Panels& panels);
+
+}  // namespace window
