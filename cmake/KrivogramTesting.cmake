@@ -5,10 +5,10 @@
 # that its build needs, so a plain `ctest` in any build folder (the
 # sanitized one included) runs the suite exactly as ./dev does.
 #
-# Labels: the folder of the test (plot, controls, pictures, window, export,
-# robustness, install, e2e), plus `slow` for the long random-use run and
-# `x11` for tests that start a private X server. `ctest -LE slow` leaves out
-# the slow ones while iterating.
+# Labels: the folder of the test (plot, surface, controls, pictures, form,
+# window, files, export, robustness, startup, install, release, e2e), plus
+# `slow` for the long random-use run and `x11` for tests that start a
+# private X server. `ctest -LE slow` leaves out the slow ones while iterating.
 
 set(KRIVOGRAM_SANITIZER_ENVIRONMENT
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"

@@ -199,12 +199,6 @@ QString wrappablePath(const QString& path)
     return text;
 }
 
-QString unwrappedPath(const QString& text)
-{
-    QString path = text;
-    return path.remove(kBreak);
-}
-
 void showProblemBox(QWidget* parent, const QString& title, const QString& text, const QString& details)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);

@@ -43,9 +43,6 @@ FileFailure failureFromErrno(int error, bool isFolder);
 // breaks it into lines instead of cutting it at its edge.
 QString wrappablePath(const QString& path);
 
-// The same path without the places to wrap: what the pupil typed.
-QString unwrappedPath(const QString& text);
-
 // A warning box, window-modal over parent, opened without waiting; its
 // texts are plain (a file name may hold "<b>"), and a long path in them
 // wraps. details goes under the text.

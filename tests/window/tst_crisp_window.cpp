@@ -7,8 +7,7 @@
 // resolution, with crisp axes, ticks at the exact units and a smooth curve,
 // drawn once a redraw.
 
-#include "crisp_axes.h"
-#include "crisp_curve.h"
+#include "crisp_check.h"
 #include "panels.h"
 #include "spinner_arrows.h"
 #include "window_fixture.h"
@@ -100,19 +99,8 @@ void TestCrispWindow::plotAtScreenRatio()
 
     const int scale = model.controls().scaleBox->text().toInt();
     const crisp::Frame frame{model.plot()->width(), model.plot()->height(), scale, ratio};
-    const auto xAxis = crisp::readAxis(shown, frame, true);
-    const auto yAxis = crisp::readAxis(shown, frame, false);
-    QVERIFY2(xAxis.problems.isEmpty(), qPrintable(xAxis.problems.join("; ")));
-    QVERIFY2(yAxis.problems.isEmpty(), qPrintable(yAxis.problems.join("; ")));
-    QCOMPARE(yAxis.width, xAxis.width);
-    QCOMPARE(xAxis.tickWidth, xAxis.width);
-
-    const double firstX = crisp::firstCurveX(frame, model.family(), coefficientsOf(model));
-    const auto curve = crisp::readCurve(shown, frame, crisp::schoolFunction(model.family(), coefficientsOf(model)),
-                                        firstX, double(frame.x0()) / scale);
-    QVERIFY2(curve.problems.isEmpty(), qPrintable(curve.problems.join("; ")));
-    QVERIFY(curve.redPixels > 0);
-    QVERIFY2(std::abs(curve.worstWidthError) <= 0.25, qPrintable(QString::number(curve.worstWidthError)));
+    const QStringList problems = crisp::plotProblems(shown, frame, model.family(), coefficientsOf(model));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 
 // The picture at the screen's ratio is drawn when a redraw has changed the

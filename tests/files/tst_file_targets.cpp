@@ -194,7 +194,9 @@ private slots:
                                                     : QStringLiteral("В файл «%1» печатать нельзя."))
                                             : (save ? QStringLiteral("Рисунок не сохранён в файл «%1».")
                                                     : QStringLiteral("Рисунок не напечатан в файл «%1»."));
-        QCOMPARE(unwrappedPath(box->text()), expected.arg(shown));
+        // The box may break the path after a zero-width space; the text is
+        // the path whole without them.
+        QCOMPARE(QString(box->text()).remove(QChar(0x200B)), expected.arg(shown));
         QCOMPARE(box->informativeText().section(QLatin1Char('\n'), 0, 0), t.reason);
         const QString cut = cutText(*box);
         QVERIFY2(cut.isEmpty(), qPrintable(cut));

@@ -6,7 +6,7 @@
 // even width on the function's graph.
 
 #include "crisp_axes.h"
-#include "crisp_curve.h"
+#include "crisp_check.h"
 #include "fresh_plot.h"
 #include "surface/fine_image_surface.h"
 #include "surface/plot_at_ratio.h"
@@ -96,28 +96,9 @@ void TestPlotAtRatio::crispAtRatio()
     QCOMPARE(image.height(), int(std::ceil(c.height * ratio - 1e-9)));
 
     const crisp::Frame frame{232, c.height, scale, ratio};
-    const auto xAxis = crisp::readAxis(image, frame, true);
-    const auto yAxis = crisp::readAxis(image, frame, false);
-    QVERIFY2(xAxis.problems.isEmpty(), qPrintable(xAxis.problems.join("; ")));
-    QVERIFY2(yAxis.problems.isEmpty(), qPrintable(yAxis.problems.join("; ")));
-    // One line width for both axes and every tick, a whole pixel or more,
-    // no wider than the ratio rounded up.
-    QCOMPARE(yAxis.width, xAxis.width);
-    QCOMPARE(xAxis.tickWidth, xAxis.width);
-    QCOMPARE(yAxis.tickWidth, xAxis.width);
-    QVERIFY(xAxis.width >= std::max(1.0, std::floor(ratio)) && xAxis.width <= std::ceil(ratio));
-    QVERIFY(xAxis.ticks > 0 && yAxis.ticks > 0);
-
-    std::vector<double> k(c.coefficients.begin(), c.coefficients.end());
-    const double firstX = crisp::firstCurveX(frame, c.family, k);
-    const auto curve = crisp::readCurve(image, frame, crisp::schoolFunction(c.family, k), firstX,
-                                        double(frame.x0()) / scale);
-    QVERIFY2(curve.problems.isEmpty(), qPrintable(curve.problems.join("; ")));
-    QVERIFY(curve.redPixels > 0);
-    // An even width: the red across the stroke matches its width to a
-    // quarter of a pixel in every gentle column measured.
-    QVERIFY2(std::abs(curve.worstWidthError) <= 0.25,
-             qPrintable(QStringLiteral("%1 over %2 columns").arg(curve.worstWidthError).arg(curve.widthColumns)));
+    const QStringList problems =
+        crisp::plotProblems(image, frame, c.family, std::vector<double>(c.coefficients.begin(), c.coefficients.end()));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 
 void TestPlotAtRatio::bitmapAtRatioOne_data()
