@@ -3,6 +3,7 @@
 
 #include "unit1_plot_menu.h"
 
+#include "file_dialog_policy.h"
 #include "unit1_key_point_window.h"
 #include "unit1_key_points.h"
 #include "unit1_panels.h"
@@ -92,6 +93,7 @@ void savePlot(const PlotPanel& panel, QWidget* parent)
         if (auto* form = qobject_cast<TForm1*>(parent))
             taken.marked = markingKeyPoints(*form, panel.family);
         auto picture = std::make_shared<const PlotPicture>(std::move(taken));
+        keepNoDialogSettings();
         auto* dialog = new PictureFileDialog(parent, kSaveTitle, saveFolder());
         dialog->selectFile(defaultFileName(picture->values, QStringLiteral("png")));
         QObject::connect(dialog, &QFileDialog::fileSelected, parent, [picture, dialog, parent](const QString& path) {

@@ -3,13 +3,19 @@
 
 #include "menu_driver.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 QMenu* openContextMenu(QWidget* widget, QPoint at)
@@ -75,3 +81,47 @@ void typeName(QFileDialog& dialog, const QString& text)
     const QSignalBlocker quiet(field);
     field->setText(text);
 }
+
+QAbstractButton* printButton(QPrintDialog& dialog)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+}
+
+void pressKey(QWidget& window, int key)
+{
+    QTest::keyClick(window.window()->windowHandle(), Qt::Key(key));
+}
+
+void typeIntoField(QWidget& dialog, QLineEdit& field, const QString& text)
+{
+    QTest::mouseClick(&field, Qt::LeftButton);
+    QWindow* window = dialog.window()->windowHandle();
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+QWidget* openCompleterList(QLineEdit& field)
+{
+    QCompleter* completer = field.completer();
+    if (!completer || !completer->popup() || !completer->popup()->isVisible())
+        return nullptr;
+    return completer->popup();
+}
+
+QtBoxCatcher::QtBoxCatcher() : timer_(new QTimer)
+{
+    QObject::connect(timer_, &QTimer::timeout, [this] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible() || box->windowModality() != Qt::ApplicationModal)
+                continue;
+            caught_ += box->text() + QLatin1Char('\n');
+            box->reject();  // No, where Qt asks
+        }
+    });
+    timer_->start(50);
+}
+
+QtBoxCatcher::~QtBoxCatcher() { delete timer_; }

@@ -178,6 +178,7 @@ private slots:
             QSKIP("this print dialog offers no print to a PDF file");
         }
         QMessageBox* box = nullptr;
+        QtBoxCatcher qtBoxes;
         {
             std::optional<AsOrdinaryUser> user;
             std::optional<TinyFileLimit> limit;
@@ -186,11 +187,15 @@ private slots:
             if (t.sizeLimit)
                 limit.emplace();
             QVERIFY(!user || user->ok());
-            dialog->accept();  // as its Save or Print button does
+            if (save)
+                dialog->accept();  // as its Save button does
+            else
+                QTest::mouseClick(printButton(*static_cast<QPrintDialog*>(dialog)), Qt::LeftButton);
             box = waitForProblemBox();
         }
         if (watchdog)
             QVERIFY2(!watchdog->fired(), "no outcome in seconds: the window waited on the FIFO, or shows nothing");
+        QVERIFY2(qtBoxes.caught().isEmpty(), qPrintable(QStringLiteral("Qt's own box: ") + qtBoxes.caught()));
         QVERIFY(box);
 
         const QString shown = QDir::toNativeSeparators(t.path);
