@@ -114,11 +114,15 @@ QtBoxCatcher::QtBoxCatcher() : timer_(new QTimer)
 {
     QObject::connect(timer_, &QTimer::timeout, [this] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (!box || !box->isVisible() || box->windowModality() != Qt::ApplicationModal)
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            if (!dialog || !dialog->isVisible() || dialog->windowModality() != Qt::ApplicationModal)
                 continue;
-            caught_ += box->text() + QLatin1Char('\n');
-            box->reject();  // No, where Qt asks
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            caught_ += (box ? box->text()
+                            : QStringLiteral("%1 «%2»").arg(QLatin1String(dialog->metaObject()->className()),
+                                                             dialog->windowTitle()))
+                       + QLatin1Char('\n');
+            dialog->reject();  // No, where Qt asks
         }
     });
     timer_->start(50);

@@ -51,17 +51,18 @@ void pressKey(QWidget& window, int key);
 // The completer's list of a field, when it is open.
 QWidget* openCompleterList(QLineEdit& field);
 
-// While alive, closes every message box that Qt opens with an event loop of
-// its own (application-modal), as soon as it shows, and keeps its text. The
-// program's own boxes are window-modal and open without one; a box of Qt's
-// would hold the test inside the click that opened it.
+// While alive, closes every dialog or message box that Qt opens with an
+// event loop of its own (application-modal), as soon as it shows, and keeps
+// its text. The program's own are window-modal and open without one; one of
+// Qt's would hold the test inside the click that opened it.
 class QtBoxCatcher {
 public:
     QtBoxCatcher();
     ~QtBoxCatcher();
     QtBoxCatcher(const QtBoxCatcher&) = delete;
     QtBoxCatcher& operator=(const QtBoxCatcher&) = delete;
-    // The texts of the boxes closed, one a line; empty when none showed.
+    // The texts of the boxes (a dialog's class and title) closed, one a
+    // line; empty when none showed.
     QString caught() const { return caught_; }
 
 private:

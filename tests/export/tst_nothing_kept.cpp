@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,14 +69,14 @@ private slots:
         QVERIFY(showActiveForm1());
     }
 
-    void saveDialogClosedWithEscape()
+    // Each case as in a fresh run: Qt's user settings where Qt keeps them,
+    // so each dialog must keep them away itself, whichever comes first.
+    void init()
     {
-        pressInWindow(Qt::Key_S, Qt::ControlModifier);
-        QPointer<QFileDialog> dialog = waitForModal<QFileDialog>();
-        QVERIFY(dialog);
-        pressKey(*dialog, Qt::Key_Escape);
-        QTRY_VERIFY(!dialog);  // closed and destroyed
-        QCOMPARE(everythingUnder(home().path()), QStringList());
+        QDir(home().path()).removeRecursively();
+        QVERIFY(QDir().mkpath(home().path()));
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, home().filePath(QStringLiteral(".config")));
     }
 
     void printDialogAndItsFileDialogClosedWithEscape()
@@ -85,7 +86,9 @@ private slots:
         QVERIFY(dialog);
         auto* browse = dialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
         QVERIFY(browse);
+        QtBoxCatcher qtDialogs;
         QTest::mouseClick(browse, Qt::LeftButton);
+        QVERIFY2(qtDialogs.caught().isEmpty(), qPrintable(QStringLiteral("Qt's own dialog: ") + qtDialogs.caught()));
         QPointer<QFileDialog> chooser = waitForModal<QFileDialog>();
         QVERIFY(chooser);
         pressKey(*chooser, Qt::Key_Escape);
@@ -93,6 +96,16 @@ private slots:
         QTRY_COMPARE(QApplication::activeModalWidget(), dialog.data());
         pressKey(*dialog, Qt::Key_Escape);
         QTRY_VERIFY(!dialog);
+        QCOMPARE(everythingUnder(home().path()), QStringList());
+    }
+
+    void saveDialogClosedWithEscape()
+    {
+        pressInWindow(Qt::Key_S, Qt::ControlModifier);
+        QPointer<QFileDialog> dialog = waitForModal<QFileDialog>();
+        QVERIFY(dialog);
+        pressKey(*dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog);  // closed and destroyed
         QCOMPARE(everythingUnder(home().path()), QStringList());
     }
 

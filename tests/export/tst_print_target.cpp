@@ -66,14 +66,15 @@ bool bindSocket(const QString& path)
     return bound;
 }
 
-// The window-modal box over the dialog, with its OK (or Yes and No).
-QMessageBox* waitForBoxOver(QWidget* dialog, int timeoutMs = 8000)
+// The window-modal box over the dialog, with its OK (or Yes and No); no
+// waiting once one of Qt's own boxes was caught instead.
+QMessageBox* waitForBoxOver(QWidget* dialog, const QtBoxCatcher& qtBoxes, int timeoutMs = 8000)
 {
     QMessageBox* found = nullptr;
     (void)QTest::qWaitFor([&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         found = box && box->isVisible() && box->parentWidget() == dialog ? box : nullptr;
-        return found != nullptr;
+        return found != nullptr || !qtBoxes.caught().isEmpty();
     }, timeoutMs);
     return found;
 }
@@ -219,15 +220,15 @@ private slots:
                 pressKey(*dialog, Qt::Key_Return);
                 // The list takes the first Enter and closes; the pupil presses
                 // it again.
-                if (Way(way) == Way::EnterListOpen && !waitForBoxOver(dialog, 500)) {
+                if (Way(way) == Way::EnterListOpen && !waitForBoxOver(dialog, qtBoxes, 500)) {
                     QVERIFY(!openCompleterList(*field));
                     pressKey(*dialog, Qt::Key_Return);
                 }
             }
-            box = waitForBoxOver(dialog);
+            box = waitForBoxOver(dialog, qtBoxes);
             user.reset();
             if (watchdog)
-                QVERIFY2(!watchdog->fired(), "no outcome in seconds: the window waited on the FIFO");
+                QVERIFY2(!watchdog->fired(), "the FIFO was opened: the window waited on it, or no box came in seconds");
             QVERIFY2(qtBoxes.caught().isEmpty(), qPrintable(QStringLiteral("Qt's own box: ") + qtBoxes.caught()));
         }
         QVERIFY2(box, "no box over the dialog");
@@ -277,7 +278,7 @@ private slots:
         typeIntoField(*dialog, *field, path);
         QTest::mouseClick(printButton(*dialog), Qt::LeftButton);
         if (exists) {
-            QMessageBox* question = waitForBoxOver(dialog);
+            QMessageBox* question = waitForBoxOver(dialog, qtBoxes);
             QVERIFY(question);
             QVERIFY(question->text().contains(QStringLiteral("printed.pdf")));
             question->button(QMessageBox::StandardButton(answer))->click();
@@ -295,6 +296,40 @@ private slots:
         QCOMPARE(entries(folder), QStringList{QStringLiteral("printed.pdf")});
     }
 
+    // A name without a folder is printed in the home folder, as the printer
+    // takes it, so that is where it is looked at: a FIFO there is refused
+    // over the dialog, though none is in the program's working folder.
+    void relativeNameIsLookedAtInTheHomeFolder()
+    {
+        const QString home = lab_->folder(QStringLiteral("home"));
+        QVERIFY(::mkfifo(QFile::encodeName(home + QStringLiteral("/relative.pdf")).constData(), 0666) == 0);
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home));
+        const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
+        QVERIFY(!QFileInfo::exists(QStringLiteral("relative.pdf")));
+
+        auto* dialog = openPrint();
+        QVERIFY(dialog);
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(field);
+        if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+            printers->setCurrentIndex(printers->count() - 1);
+        QtBoxCatcher qtBoxes;
+        typeIntoField(*dialog, *field, QStringLiteral("relative.pdf"));
+        FifoWatchdog watchdog(home + QStringLiteral("/relative.pdf"));
+        QTest::mouseClick(printButton(*dialog), Qt::LeftButton);
+        QMessageBox* box = waitForBoxOver(dialog, qtBoxes);
+        QVERIFY2(!watchdog.fired(), "the FIFO was opened: the window waited on it, or no box came in seconds");
+        QVERIFY2(qtBoxes.caught().isEmpty(), qPrintable(QStringLiteral("Qt's own box: ") + qtBoxes.caught()));
+        QVERIFY2(box, "no box over the dialog");
+        QCOMPARE(unwrappedPath(box->text()), QStringLiteral("В файл «%1» печатать нельзя.").arg(home + QStringLiteral("/relative.pdf")));
+        box->button(QMessageBox::Ok)->click();
+        QTRY_COMPARE(QApplication::activeModalWidget(), dialog);
+        dialog->reject();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(kindOf(home + QStringLiteral("/relative.pdf")), mode_t(S_IFIFO));
+    }
+
     // The "…" button chooses the file in the program's own file dialog; the
     // name chosen comes back into the field, and the print to a file is on.
     void browseButtonFillsTheField()
@@ -304,7 +339,9 @@ private slots:
         QVERIFY(dialog);
         auto* browse = dialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
         QVERIFY(browse);
+        QtBoxCatcher qtDialogs;
         QTest::mouseClick(browse, Qt::LeftButton);
+        QVERIFY2(qtDialogs.caught().isEmpty(), qPrintable(QStringLiteral("Qt's own dialog: ") + qtDialogs.caught()));
         auto* chooser = waitForModal<QFileDialog>();
         QVERIFY(chooser);
         QCOMPARE(chooser->windowModality(), Qt::WindowModal);
