@@ -107,7 +107,7 @@ void PrintTargetDialog::browse()
     const QString current = targetPath();
     keepNoDialogSettings();
     auto* chooser = new QFileDialog(this, QCoreApplication::translate("QPrintDialog", "Print To File ..."),
-                                    QFileInfo(current).absolutePath());
+                                    current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath());
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->setOption(QFileDialog::DontUseNativeDialog);
     // The Print button asks whether to replace a file, once its name is
