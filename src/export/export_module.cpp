@@ -5,6 +5,7 @@
 // printed: the worksheet figure on an SVG generator or a printer.
 
 #include "export/plot_export.h"
+#include "export/print_dialog.h"
 #include "export/print_job.h"
 #include "export/worksheet.h"
 

@@ -3,7 +3,6 @@
 
 #include "export/print_job.h"
 
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QScopeGuard>
@@ -74,24 +73,6 @@ std::optional<FileFailure> paintJob(QPrinter& printer, const PagePainter& paint)
 }
 
 }  // namespace
-
-PrintTargetDialog::PrintTargetDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {}
-
-void PrintTargetDialog::accept()
-{
-    // The dialog's field for the output file is enabled only while a print
-    // to a file is chosen; its own check opens the file to see that it can
-    // be written, and a FIFO would hold the window there for ever.
-    const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (file && file->isEnabled()) {
-        if (const auto refused = checkFileTarget(file->text())) {
-            showFileFailure(this, windowTitle(),
-                            QStringLiteral("В файл «%1» печатать нельзя.").arg(wrappablePath(file->text())), *refused);
-            return;
-        }
-    }
-    QPrintDialog::accept();
-}
 
 std::optional<FileFailure> printDocument(QPrinter& printer, const PagePainter& paint)
 {

@@ -5,23 +5,11 @@
 
 #include "files/file_target.h"
 
-#include <QPrintDialog>
-
 #include <functional>
 #include <optional>
 
 class QPainter;
 class QPrinter;
-
-// The system's print dialog, which looks at the file a print to a file is
-// to go to before the dialog's own checks open it: a FIFO, a device, a
-// socket, a folder or a file that cannot be written is refused with its
-// cause in a box over the dialog, which stays open for another name.
-class PrintTargetDialog final : public QPrintDialog {
-public:
-    PrintTargetDialog(QPrinter* printer, QWidget* parent);
-    void accept() override;
-};
 
 // Draws a document's pages with a painter begun on the printer; false when
 // a page could not be started (QPrinter::newPage), which ends the job.

@@ -3,51 +3,15 @@
 
 #include "window/picture_dialog.h"
 
+#include "files/file_dialog_policy.h"
 #include "files/file_target.h"
 
 #include <QCoreApplication>
 #include <QFileIconProvider>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMimeDatabase>
 
 namespace window {
-
-namespace {
-
-// Tells a file's type and icon from its name alone. Qt's own provider reads
-// the start of every file the dialog lists, and some files never answer a
-// read: in /proc, /proc/kmsg would hang the whole window.
-class TypeByName final : public QFileIconProvider {
-public:
-    using QFileIconProvider::icon;
-
-    QIcon icon(const QFileInfo& info) const override
-    {
-        if (!info.isFile())
-            return QFileIconProvider::icon(info);
-        return QIcon::fromTheme(mimeType(info).iconName(), QFileIconProvider::icon(QFileIconProvider::File));
-    }
-
-    QString type(const QFileInfo& info) const override
-    {
-        if (!info.isFile())
-            return QFileIconProvider::type(info);
-        const QMimeType mime = mimeType(info);
-        return mime.comment().isEmpty() ? mime.name() : mime.comment();
-    }
-
-private:
-    QMimeType mimeType(const QFileInfo& info) const
-    {
-        return database_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-    }
-
-    QMimeDatabase database_;
-};
-
-}  // namespace
 
 PictureFileDialog::PictureFileDialog(QWidget* parent, const QString& title, const QString& folder)
     : QFileDialog(parent, title, folder)
@@ -57,11 +21,7 @@ PictureFileDialog::PictureFileDialog(QWidget* parent, const QString& title, cons
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setNameFilters(pictureFilters());
-    // The dialog's file list asks it from a thread of its own too, which
-    // may outlive the dialog's members: it lives as long as the program,
-    // and is never destroyed, as its icons must not outlive Qt.
-    static auto* const typeByName = new TypeByName;
-    setIconProvider(typeByName);
+    setIconProvider(fileTypesByName());
     setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
     setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
     setLabelText(QFileDialog::FileType, QStringLiteral("Тип файла:"));

@@ -174,6 +174,7 @@ private slots:
             QSKIP("this print dialog offers no print to a PDF file");
         }
         QMessageBox* box = nullptr;
+        QtBoxCatcher qtBoxes;
         {
             std::optional<AsOrdinaryUser> user;
             std::optional<TinyFileLimit> limit;
@@ -182,11 +183,15 @@ private slots:
             if (t.sizeLimit)
                 limit.emplace();
             QVERIFY(!user || user->ok());
-            dialog->accept();  // as its Save or Print button does
+            if (save)
+                dialog->accept();  // as its Save button does
+            else
+                QTest::mouseClick(printButton(*static_cast<QPrintDialog*>(dialog)), Qt::LeftButton);
             box = waitForProblemBox();
         }
         if (watchdog)
             QVERIFY2(!watchdog->fired(), "no outcome in seconds: the window waited on the FIFO, or shows nothing");
+        QVERIFY2(qtBoxes.caught().isEmpty(), qPrintable(QStringLiteral("Qt's own box: ") + qtBoxes.caught()));
         QVERIFY(box);
 
         const QString shown = QDir::toNativeSeparators(t.path);
@@ -194,9 +199,7 @@ private slots:
                                                     : QStringLiteral("В файл «%1» печатать нельзя."))
                                             : (save ? QStringLiteral("Рисунок не сохранён в файл «%1».")
                                                     : QStringLiteral("Рисунок не напечатан в файл «%1»."));
-        // The box may break the path after a zero-width space; the text is
-        // the path whole without them.
-        QCOMPARE(QString(box->text()).remove(QChar(0x200B)), expected.arg(shown));
+        QCOMPARE(withoutBreaks(box->text()), expected.arg(shown));
         QCOMPARE(box->informativeText().section(QLatin1Char('\n'), 0, 0), t.reason);
         const QString cut = cutText(*box);
         QVERIFY2(cut.isEmpty(), qPrintable(cut));

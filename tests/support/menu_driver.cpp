@@ -3,13 +3,19 @@
 
 #include "menu_driver.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 QMenu* openContextMenu(QWidget* widget, QPoint at)
@@ -75,3 +81,51 @@ void typeName(QFileDialog& dialog, const QString& text)
     const QSignalBlocker quiet(field);
     field->setText(text);
 }
+
+QAbstractButton* printButton(QPrintDialog& dialog)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+}
+
+void pressKey(QWidget& window, int key)
+{
+    QTest::keyClick(window.window()->windowHandle(), Qt::Key(key));
+}
+
+void typeIntoField(QWidget& dialog, QLineEdit& field, const QString& text)
+{
+    QTest::mouseClick(&field, Qt::LeftButton);
+    QWindow* window = dialog.window()->windowHandle();
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+QWidget* openCompleterList(QLineEdit& field)
+{
+    QCompleter* completer = field.completer();
+    if (!completer || !completer->popup() || !completer->popup()->isVisible())
+        return nullptr;
+    return completer->popup();
+}
+
+QtBoxCatcher::QtBoxCatcher() : timer_(new QTimer)
+{
+    QObject::connect(timer_, &QTimer::timeout, [this] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            if (!dialog || !dialog->isVisible() || dialog->windowModality() != Qt::ApplicationModal)
+                continue;
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            caught_ += (box ? box->text()
+                            : QStringLiteral("%1 «%2»").arg(QLatin1String(dialog->metaObject()->className()),
+                                                             dialog->windowTitle()))
+                       + QLatin1Char('\n');
+            dialog->reject();  // No, where Qt asks
+        }
+    });
+    timer_->start(50);
+}
+
+QtBoxCatcher::~QtBoxCatcher() { delete timer_; }

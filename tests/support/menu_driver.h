@@ -20,7 +20,10 @@ QStringList itemTexts(const QMenu& menu);
 // Clicks the menu's item with this text; false when it has none.
 bool chooseItem(QMenu& menu, const QString& text);
 
+class QAbstractButton;
 class QFileDialog;
+class QLineEdit;
+class QMessageBox;
 class QPrintDialog;
 
 // Puts text into the file dialog's name field as the pupil types it. The
@@ -32,6 +35,40 @@ void typeName(QFileDialog& dialog, const QString& text);
 // Chooses the print dialog's own print to a PDF file, named path; false
 // when the dialog offers none.
 bool choosePrintToFile(QPrintDialog& dialog, const QString& path);
+
+// The print dialog's Print button.
+QAbstractButton* printButton(QPrintDialog& dialog);
+
+// Types text into a dialog's field as the pupil does: a click into the
+// field, Ctrl+A, then every character as a key pressed in the dialog's
+// window, which the completer's list takes while it is open.
+void typeIntoField(QWidget& dialog, QLineEdit& field, const QString& text);
+
+// Presses a key in the widget's window, as the pupil does: it goes to the
+// open popup (the completer's list), else to the focused widget.
+void pressKey(QWidget& window, int key);
+
+// The completer's list of a field, when it is open.
+QWidget* openCompleterList(QLineEdit& field);
+
+// While alive, closes every dialog or message box that Qt opens with an
+// event loop of its own (application-modal), as soon as it shows, and keeps
+// its text. The program's own are window-modal and open without one; one of
+// Qt's would hold the test inside the click that opened it.
+class QtBoxCatcher {
+public:
+    QtBoxCatcher();
+    ~QtBoxCatcher();
+    QtBoxCatcher(const QtBoxCatcher&) = delete;
+    QtBoxCatcher& operator=(const QtBoxCatcher&) = delete;
+    // The texts of the boxes (a dialog's class and title) closed, one a
+    // line; empty when none showed.
+    QString caught() const { return caught_; }
+
+private:
+    QString caught_;
+    class QTimer* timer_;
+};
 
 // Waits for a window-modal widget of the given class to show over the
 // window, and returns it (null after the time out). The print dialog comes

@@ -44,6 +44,13 @@ private:
 
 inline const QByteArray kOldBytes("the old picture, kept");
 
+// A message box's text as the pupil reads it: a long path in it may break
+// after the zero-width spaces the program puts in, which are taken out here.
+inline QString withoutBreaks(QString text)
+{
+    return text.remove(QChar(0x200B));
+}
+
 // Fills the file system holding folder to its last byte (a file "filler").
 bool fillUp(const QString& folder);
 
