@@ -111,7 +111,17 @@ void printPlot(const PlotPanel& panel, QWidget* parent)
         // one a saved picture is offered; printing titles the job with the
         // caption.
         const QString name = QFileInfo(defaultFileName(picture.values, QStringLiteral("pdf"))).completeBaseName();
-        plotExport().openPrintDialog(worksheetOf(picture.values, false), name, parent,
+        // The worksheet may hold all six panels' figures: each as its boxes show it now.
+        std::vector<plotexport::Worksheet> sheets{worksheetOf(picture.values, false)};
+        std::size_t current = 0;
+        if (auto* form = qobject_cast<TForm1*>(parent)) {
+            sheets.clear();
+            for (const PlotPanel& each : plotPanels(*form)) {
+                current = each.family == panel.family ? sheets.size() : current;
+                sheets.push_back(worksheetOf(readPlotValues(each), false));
+            }
+        }
+        plotExport().openPrintDialog(sheets, current, name, parent,
                                      [parent](const QString& text, const FileFailure& failure) {
                                          showFileFailure(parent, kPrintTitle, text, failure);
                                      });
