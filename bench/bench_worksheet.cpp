@@ -70,9 +70,10 @@ void svg(benchmark::State& state, const plotexport::Worksheet& sheet)
         buffer.open(QIODevice::WriteOnly);
         QSvgGenerator generator;
         generator.setOutputDevice(&buffer);
-        generator.setSize(QSize(sheet.size.width(), sheet.size.height() + int(plotexport::kCaptionHeight)));
+        const plotexport::FigureOptions options;  // half a millimetre a pixel, the curve
+        generator.setSize(plotexport::figureSize(sheet, options).toSize());
         QPainter painter(&generator);
-        plotexport::drawWorksheet(painter, sheet, 0.5);
+        plotexport::drawWorksheet(painter, sheet, options);
         painter.end();
         bytes = buffer.data().size();
     }

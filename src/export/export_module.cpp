@@ -7,17 +7,16 @@
 #include "export/plot_export.h"
 #include "export/print_dialog.h"
 #include "export/print_job.h"
+#include "export/sheet_options.h"
 #include "export/worksheet.h"
+#include "export/worksheet_page.h"
 
 #include <QBuffer>
-#include <QCheckBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -25,9 +24,6 @@
 namespace plotexport {
 
 namespace {
-
-// A workbook's plot: half a millimetre to a pixel, 116 mm for 232 pixels.
-constexpr double kMillimetresPerPixel = 0.5;
 
 // The generator writes the document's size in millimetres at its own
 // resolution, in whole dots; the figure's own is written instead.
@@ -45,79 +41,94 @@ QByteArray withSizeInMillimetres(QByteArray document, QSizeF millimetres)
     return document.replace(match.capturedStart(), match.capturedLength(), exact);
 }
 
-QSizeF figureSize(const Worksheet& sheet)
+// An SVG document of `units` user units, drawn by `paint`, `millimetres` wide and high.
+template <typename Paint>
+QByteArray svgDocument(QSizeF units, QSizeF millimetres, const QString& title, Paint&& paint)
 {
-    return QSizeF(sheet.size.width(), sheet.size.height() + kCaptionHeight);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(units.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), units));
+    generator.setTitle(title);
+    generator.setDescription(QStringLiteral("Кривограм"));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        throw std::runtime_error("the SVG generator could not start a document");
+    paint(painter);
+    painter.end();
+    return withSizeInMillimetres(buffer.data(), millimetres);
 }
+
+// The page's user unit in an SVG worksheet: a tenth of a millimetre.
+constexpr double kSvgUnitsPerMillimetre = 10;
 
 class ModuleExport final : public PlotExport {
 public:
     QByteArray worksheetSvg(const Worksheet& sheet) const override
     {
-        const QSizeF figure = figureSize(sheet);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(figure.toSize());
-        generator.setViewBox(QRectF(QPointF(0, 0), figure));
-        generator.setTitle(captionOf(sheet, kMillimetresPerPixel));
-        generator.setDescription(QStringLiteral("Кривограм"));
-        QPainter painter;
-        if (!painter.begin(&generator))
-            throw std::runtime_error("the SVG generator could not start a document");
-        drawWorksheet(painter, sheet, kMillimetresPerPixel);
-        painter.end();
-        return withSizeInMillimetres(buffer.data(), figure * kMillimetresPerPixel);
+        FigureOptions options;
+        options.millimetresPerPixel = figureMillimetresPerPixel(sheet);
+        const QSizeF figure = figureSize(sheet, options);
+        return svgDocument(figure, figure * options.millimetresPerPixel,
+                           captionOf(sheet, options.millimetresPerPixel),
+                           [&](QPainter& painter) { drawWorksheet(painter, sheet, options); });
     }
 
     std::optional<FileFailure> print(const Worksheet& sheet, QPrinter& printer) const override
     {
-        printer.setDocName(captionOf(sheet, kMillimetresPerPixel));
-        return printDocument(printer, [&sheet](QPainter& painter, QPrinter& device) {
-            // The painter's origin is the printable area's corner; the figure
-            // is centred on the sheet itself, within the printable area.
-            const double dotsPerMillimetre = device.resolution() / 25.4;
-            const QSizeF printable = device.pageRect(QPrinter::DevicePixel).size();
-            const QPointF sheetCentre = device.paperRect(QPrinter::DevicePixel).center()
-                                        - device.pageRect(QPrinter::DevicePixel).topLeft();
-            const QSizeF figure = figureSize(sheet);
-            const double room = std::min(printable.width() / figure.width(), printable.height() / figure.height());
-            const double dotsPerPixel = std::min(kMillimetresPerPixel * dotsPerMillimetre, std::max(room, 0.01));
-            QRectF place(QPointF(0, 0), figure * dotsPerPixel);
-            place.moveCenter(sheetCentre);
-            place.moveLeft(std::clamp(place.left(), 0.0, std::max(0.0, printable.width() - place.width())));
-            place.moveTop(std::clamp(place.top(), 0.0, std::max(0.0, printable.height() - place.height())));
-            painter.translate(place.topLeft());
-            painter.scale(dotsPerPixel, dotsPerPixel);
-            drawWorksheet(painter, sheet, dotsPerPixel / dotsPerMillimetre);
+        return printSheet(Sheet{{sheet}}, printer);
+    }
+
+    std::optional<FileFailure> printSheet(const Sheet& sheet, QPrinter& printer) const override
+    {
+        // The printable area is given from the paper's corner; the painter's
+        // origin is the printable area's corner.
+        const auto pages = layOutSheet(sheet, printer.paperRect(QPrinter::Millimeter).size(),
+                                       printer.pageRect(QPrinter::Millimeter));
+        printer.setDocName(sheetTitle(pages));
+        return printDocument(printer, [&pages](QPainter& painter, QPrinter& device) {
+            for (std::size_t i = 0; i < pages.size(); ++i) {
+                if (i > 0 && !device.newPage())
+                    return false;
+                drawSheetPage(painter, pages[i], device.resolution() / 25.4);
+            }
             return true;
         });
     }
 
-    void openPrintDialog(const Worksheet& sheet, const QString& documentName, QWidget* parent,
-                         std::function<void(const QString&, const FileFailure&)> failed) const override
+    QByteArray sheetSvg(const Sheet& sheet, const QPageLayout& page) const override
+    {
+        const QSizeF paper = page.fullRect(QPageLayout::Millimeter).size();
+        const QRectF printable = page.paintRect(QPageLayout::Millimeter);
+        const auto pages = layOutSheet(sheet, paper, printable);
+        if (pages.size() != 1)
+            throw std::runtime_error("an SVG document holds one page of a worksheet");
+        return svgDocument(paper * kSvgUnitsPerMillimetre, paper, sheetTitle(pages), [&](QPainter& painter) {
+            painter.fillRect(QRectF(QPointF(0, 0), paper * kSvgUnitsPerMillimetre), Qt::white);
+            painter.translate(printable.topLeft() * kSvgUnitsPerMillimetre);
+            drawSheetPage(painter, pages.front(), kSvgUnitsPerMillimetre);
+        });
+    }
+
+    void openPrintDialog(const std::vector<Worksheet>& panels, std::size_t current, const QString& documentName,
+                         QWidget* parent, std::function<void(const QString&, const FileFailure&)> failed) const override
     {
         auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
         printer->setDocName(documentName);
         auto* dialog = new PrintTargetDialog(printer.get(), parent);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setWindowTitle(QStringLiteral("Печать рисунка"));
-        auto* options = new QWidget;
-        options->setWindowTitle(QStringLiteral("Рисунок"));
-        auto* grid = new QCheckBox(QStringLiteral("Сетка в клетку"), options);
-        grid->setChecked(sheet.grid);
-        (new QVBoxLayout(options))->addWidget(grid);
+        auto* options = new SheetOptions(panels, current, *this, documentName, printer.get());
         dialog->setOptionTabs({options});
         // The dialog holds the printer it was given until it is deleted.
-        QObject::connect(dialog, &QDialog::finished, dialog, [this, sheet, printer, grid, failed](int result) {
+        QObject::connect(dialog, &QDialog::finished, dialog, [this, printer, options, failed](int result) {
             if (result != QDialog::Accepted)
                 return;
-            Worksheet chosen = sheet;
-            chosen.grid = grid->isChecked();
             // Nothing is thrown into Qt's event loop from here.
             try {
-                if (const auto failure = print(chosen, *printer))
+                if (const auto failure = printSheet(options->sheet(), *printer))
                     failed(printFailureText(*printer), *failure);
             } catch (const std::exception& error) {
                 failed(QStringLiteral("Рисунок не напечатан."), {QString::fromUtf8(error.what()), {}, 0});

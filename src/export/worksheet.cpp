@@ -3,107 +3,71 @@
 
 #include "export/worksheet.h"
 
-#include "plot/frame.h"
+#include "export/worksheet_answers.h"
+#include "export/worksheet_axes.h"
 #include "export/worksheet_curve.h"
+#include "export/worksheet_labels.h"
+#include "export/worksheet_paper.h"
+#include "plot/frame.h"
 
-#include <QFont>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
 
 #include <cmath>
+#include <string>
 
 namespace plotexport {
 
 namespace {
 
-// The engine's axes stop this far from the edges; the worksheet's too.
-constexpr double kAxisMargin = 10;
-constexpr double kTickHalf = 3;
-constexpr double kArrowLength = 7;
-constexpr double kArrowHalfWidth = 2.5;
-// Numbers keep this far from either end of an axis, clear of the arrowhead
-// and the letter.
-constexpr double kNumberRoom = 8;
-constexpr int kNumberSize = 7;  // pixels of the figure
-constexpr int kLetterSize = 9;
+// The caption on paper, before the text scale: the formula's line, then
+// the unit length's, then the answer's list.
+constexpr double kFormulaTop = 1, kFormulaHeight = 5.5;
+constexpr double kUnitTop = 6.5, kUnitHeight = 5;
+constexpr double kCaptionHeight = 12, kListGap = 0.5;
 
-const QColor kGrid(200, 200, 200);
-
-QString numberText(int value)
+QString millimetresText(double millimetres)
 {
-    return value < 0 ? QStringLiteral("\u2212") + QString::number(-value) : QString::number(value);
+    QString text = QLocale(QLocale::Russian, QLocale::Russia).toString(millimetres, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    return text;
 }
 
-QFont fontOf(int pixels, bool italic = false)
+// "1 клетка", "2 клетки", "5 клеток"; the same for "единица".
+QString counted(int n, const char* one, const char* few, const char* many)
 {
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(pixels);
-    font.setItalic(italic);
-    return font;
+    const int tens = n % 100, last = n % 10;
+    const char* word = tens >= 11 && tens <= 14 ? many : last == 1 ? one : last >= 2 && last <= 4 ? few : many;
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
 }
 
-void drawGrid(QPainter& painter, const plot::PlotState& f, double width, double height)
+QString cellsText(double unit)
 {
-    const int every = f.DD >= 8 ? 1 : numberStep(f.DD);
-    painter.setPen(QPen(kGrid, 0.25));
-    const double spacing = double(every) * f.DD;
-    for (double x = f.X0 - std::floor(f.X0 / spacing) * spacing; x <= width; x += spacing)
-        painter.drawLine(QPointF(x, 0), QPointF(x, height));
-    for (double y = f.Y0 - std::floor(f.Y0 / spacing) * spacing; y <= height; y += spacing)
-        painter.drawLine(QPointF(0, y), QPointF(width, y));
+    const double cells = unit / kCellMillimetres, units = kCellMillimetres / unit;
+    if (cells >= 1 && std::abs(cells - std::round(cells)) < 1e-6)
+        return counted(int(std::round(cells)), "клетка", "клетки", "клеток");
+    if (std::abs(units - std::round(units)) < 1e-6)
+        return QStringLiteral("в клетке ") + counted(int(std::round(units)), "единица", "единицы", "единиц");
+    return {};
 }
 
-void drawArrowhead(QPainter& painter, QPointF tip, QPointF back)
+double textWidthOf(const Worksheet& sheet, const FigureOptions& options, const Paper& paper)
 {
-    const QPointF along = (tip - back) / std::hypot(tip.x() - back.x(), tip.y() - back.y());
-    const QPointF across(-along.y(), along.x());
-    const QPointF base = tip - along * kArrowLength;
-    painter.drawPolygon(QPolygonF{tip, base + across * kArrowHalfWidth, base - across * kArrowHalfWidth});
+    return options.textWidth > 0 ? paper.px(options.textWidth) : double(sheet.size.width());
 }
 
-void drawAxesAndNumbers(QPainter& painter, const plot::PlotState& f, double width, double height)
+// A line of the caption, centred under the frame, set smaller when it
+// would be wider than the room it has.
+void drawCaptionLine(QPainter& painter, const QString& text, double centre, double top, double height, double em,
+                     double width)
 {
-    const QPointF origin(f.X0, f.Y0);
-    const QPointF xEnd(width - kAxisMargin, f.Y0), yEnd(f.X0, kAxisMargin);
-    painter.setPen(QPen(Qt::black, 0.6, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(kAxisMargin, f.Y0), xEnd);
-    painter.drawLine(QPointF(f.X0, height - kAxisMargin), yEnd);
-    painter.setBrush(Qt::black);
-    painter.setPen(Qt::NoPen);
-    drawArrowhead(painter, xEnd, origin);
-    drawArrowhead(painter, yEnd, origin);
-
-    painter.setPen(Qt::black);
-    painter.setFont(fontOf(kLetterSize, true));
-    painter.drawText(QRectF(xEnd.x() - 12, f.Y0 + 3, 12, 12), Qt::AlignRight | Qt::AlignTop, QStringLiteral("x"));
-    painter.drawText(QRectF(f.X0 + 5, yEnd.y() - 2, 12, 12), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("y"));
-    if (f.DD <= 0)
-        return;
-
-    painter.setFont(fontOf(kNumberSize));
-    painter.setPen(QPen(Qt::black, 0.5, Qt::SolidLine, Qt::FlatCap));
-    const int step = numberStep(f.DD);
-    painter.drawText(QRectF(f.X0 - 22, f.Y0 + 2, 20, 10), Qt::AlignRight | Qt::AlignTop, QStringLiteral("0"));
-    const int units = int(std::max(width, height) / f.DD) + 1;
-    for (int k = -units; k <= units; ++k) {
-        if (k == 0)
-            continue;
-        const double column = f.X0 + double(k) * f.DD;
-        const double row = f.Y0 - double(k) * f.DD;
-        if (column >= kAxisMargin && column <= xEnd.x() - kArrowLength) {
-            painter.drawLine(QPointF(column, f.Y0 - kTickHalf), QPointF(column, f.Y0 + kTickHalf));
-            if (k % step == 0 && column >= kAxisMargin + kNumberRoom && column <= xEnd.x() - kNumberRoom)
-                painter.drawText(QRectF(column - 15, f.Y0 + 3, 30, 10), Qt::AlignHCenter | Qt::AlignTop,
-                                 numberText(k));
-        }
-        if (row >= yEnd.y() + kArrowLength && row <= height - kAxisMargin) {
-            painter.drawLine(QPointF(f.X0 - kTickHalf, row), QPointF(f.X0 + kTickHalf, row));
-            if (k % step == 0 && row >= yEnd.y() + kNumberRoom && row <= height - kAxisMargin - kNumberRoom)
-                painter.drawText(QRectF(f.X0 - 34, row - 5, 30, 10), Qt::AlignRight | Qt::AlignVCenter,
-                                 numberText(k));
-        }
-    }
+    const double natural = textSize(text, em).width();
+    if (natural > width)
+        em *= width / natural;
+    drawText(painter, QRectF(centre - width / 2, top, width, height), Qt::AlignCenter, text, em);
 }
 
 }  // namespace
@@ -117,24 +81,15 @@ std::vector<QPolygonF> curvePieces(const Worksheet& sheet)
                        QRectF(QPointF(0, 0), QSizeF(sheet.size)));
 }
 
-int numberStep(int scale)
-{
-    if (scale <= 0)
-        return 1;
-    for (int step = 1;; step *= 10)
-        for (const int multiple : {1, 2, 5})
-            if (multiple * step * scale >= kNumberSpacing)
-                return multiple * step;
-}
-
 QString unitLengthText(const Worksheet& sheet, double millimetresPerPixel)
 {
     if (sheet.scale <= 0)
         return {};
-    QString length = QLocale(QLocale::Russian, QLocale::Russia).toString(sheet.scale * millimetresPerPixel, 'f', 1);
-    if (length.endsWith(QStringLiteral(",0")))
-        length.chop(2);
-    return QStringLiteral("единичный отрезок — %1 мм").arg(length);
+    const double unit = sheet.scale * millimetresPerPixel;
+    QString text = QStringLiteral("единичный отрезок — %1 мм").arg(millimetresText(unit));
+    if (const QString cells = sheet.grid ? cellsText(unit) : QString(); !cells.isEmpty())
+        text += QStringLiteral(" (%1)").arg(cells);
+    return text;
 }
 
 QString captionOf(const Worksheet& sheet, double millimetresPerPixel)
@@ -143,29 +98,73 @@ QString captionOf(const Worksheet& sheet, double millimetresPerPixel)
     return unit.isEmpty() ? sheet.formula : sheet.formula + QStringLiteral(", ") + unit;
 }
 
-void drawWorksheet(QPainter& painter, const Worksheet& sheet, double millimetresPerPixel)
+double captionHeight(const FigureOptions& options)
 {
+    return Paper(options.millimetresPerPixel).textPx(kCaptionHeight);
+}
+
+double answerHeight(const Worksheet& sheet, const FigureOptions& options)
+{
+    const Paper paper(options.millimetresPerPixel);
+    if (options.listRoom >= 0)
+        return paper.px(options.listRoom);
+    if (options.content != FigureContent::Answer)
+        return 0;
+    return paper.textPx(kListGap)
+           + answerListHeight(answerLines(keyPointsOf(sheet), options.flowingList), textWidthOf(sheet, options, paper),
+                              paper);
+}
+
+QSizeF figureSize(const Worksheet& sheet, const FigureOptions& options)
+{
+    return QSizeF(sheet.size.width(), sheet.size.height() + captionHeight(options) + answerHeight(sheet, options));
+}
+
+void drawWorksheet(QPainter& painter, const Worksheet& sheet, const FigureOptions& options)
+{
+    const Paper paper(options.millimetresPerPixel);
     const plot::PlotState frame = plot::frameFor(sheet.size.width(), sheet.size.height(), sheet.scale);
-    const double width = sheet.size.width(), height = sheet.size.height();
+    const QSizeF size(sheet.size);
+    const bool answer = options.content == FigureContent::Answer;
+    const plot::KeyPoints points = answer ? keyPointsOf(sheet) : plot::KeyPoints{};
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRectF(0, 0, width, height + kCaptionHeight), Qt::white);
+    painter.fillRect(QRectF(QPointF(0, 0), figureSize(sheet, options)), Qt::white);
     if (sheet.grid && frame.DD > 0)
-        drawGrid(painter, frame, width, height);
-    drawAxesAndNumbers(painter, frame, width, height);
+        drawGrid(painter, frame, size, paper);
+    if (answer)
+        drawAsymptotes(painter, frame, size, paper, points);
 
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::red, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const QPolygonF& piece : curvePieces(sheet))
-        painter.drawPolyline(piece);
+    Obstacles obstacles;
+    if (options.content != FigureContent::Blank) {
+        obstacles.curve = curvePieces(sheet);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::red, paper.px(kCurveWidth), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const QPolygonF& piece : obstacles.curve)
+            painter.drawPolyline(piece);
+    }
+    // Over the curve: where it runs beside an axis (the logarithm down the y
+    // axis, the exponential along the x axis) the axis stays black and whole.
+    drawAxes(painter, frame, size, paper);
+    if (answer) {
+        obstacles.dots = drawKeyDots(painter, frame, size, paper, points);
+        obstacles.dotRadius = paper.px(kDotRadius);
+    }
+    drawLabels(painter, frame, size, paper, obstacles);
 
-    // The formula, and under it the unit length: both fit the figure's width.
+    // The formula, and under it the unit length; the answer's list under both.
+    const double width = textWidthOf(sheet, options, paper), centre = size.width() / 2, top = size.height();
+    const QString formula = options.label.isEmpty() ? sheet.formula : options.label + QLatin1Char(' ') + sheet.formula;
     painter.setPen(Qt::black);
-    painter.setFont(fontOf(kLetterSize));
-    painter.drawText(QRectF(0, height + 2, width, 11), Qt::AlignCenter, sheet.formula);
-    painter.setFont(fontOf(kNumberSize));
-    if (const QString unit = unitLengthText(sheet, millimetresPerPixel); !unit.isEmpty())
-        painter.drawText(QRectF(0, height + 13, width, 10), Qt::AlignCenter, unit);
+    drawCaptionLine(painter, formula, centre, top + paper.textPx(kFormulaTop), paper.textPx(kFormulaHeight),
+                    paper.textPx(kLetterEm), width);
+    if (const QString unit = unitLengthText(sheet, options.millimetresPerPixel); !unit.isEmpty())
+        drawCaptionLine(painter, unit, centre, top + paper.textPx(kUnitTop), paper.textPx(kUnitHeight),
+                        paper.textPx(kNumberEm), width);
+    if (answer)
+        drawAnswerList(painter, answerLines(points, options.flowingList),
+                       QRectF(centre - width / 2, top + captionHeight(options) + paper.textPx(kListGap), width, 0),
+                       paper);
     painter.restore();
 }
 

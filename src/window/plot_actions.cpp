@@ -14,15 +14,22 @@ namespace window {
 
 namespace {
 
+// The actions that take their own panel only.
+template <void (*act)(Panel&)>
+void onItsOwn(Panel& panel, const Panels&)
+{
+    act(panel);
+}
+
 void toggleMarks(Panel& panel) { setMarking(panel, !panel.state.marking); }
 bool marking(const Panel& panel) { return panel.state.marking; }
 
 const PlotAction kActions[] = {
-    {"Копировать рисунок", Qt::CTRL | Qt::SHIFT | Qt::Key_C, copyPlot},
-    {"Сохранить рисунок…", Qt::CTRL | Qt::Key_S, savePlot},
+    {"Копировать рисунок", Qt::CTRL | Qt::SHIFT | Qt::Key_C, onItsOwn<copyPlot>},
+    {"Сохранить рисунок…", Qt::CTRL | Qt::Key_S, onItsOwn<savePlot>},
     {"Печать…", Qt::CTRL | Qt::Key_P, printPlot},
-    {"Особые точки…", Qt::CTRL | Qt::Key_I, openKeyPointWindow, nullptr, true},
-    {"Отмечать особые точки", Qt::Key_unknown, toggleMarks, marking},
+    {"Особые точки…", Qt::CTRL | Qt::Key_I, onItsOwn<openKeyPointWindow>, nullptr, true},
+    {"Отмечать особые точки", Qt::Key_unknown, onItsOwn<toggleMarks>, marking},
 };
 
 }  // namespace

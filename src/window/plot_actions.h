@@ -21,7 +21,9 @@ struct PlotAction {
     // None (Qt::Key_unknown) for an item without keys. No key here is one a
     // box uses: Ctrl+C in a box still copies its text.
     QKeyCombination keys;
-    void (*run)(Panel& panel);
+    // What it does to the panel; all are the window's panels, for an
+    // action that takes more than its own (a worksheet of all six).
+    void (*run)(Panel& panel, const Panels& all);
     // A check item's state; null for a plain item.
     bool (*checked)(const Panel& panel) = nullptr;
     bool startsGroup = false;  // a separator goes before it in the menu

@@ -60,7 +60,7 @@ void attachPlotKeys(QWidget& mainWindow, const Panels& panels)
         QObject::connect(shortcut, &QShortcut::activated, &mainWindow, [panels, run = action.run] {
             controls::guardedCall([&] {
                 if (Panel* panel = panels.holding(QApplication::focusWidget()))
-                    run(*panel);
+                    run(*panel, panels);
                 else
                     QApplication::beep();  // the credit line belongs to no plot
             });

@@ -12,7 +12,7 @@
 
 namespace window {
 
-void fillPlotMenu(QMenu& menu, Panel& panel)
+void fillPlotMenu(QMenu& menu, Panel& panel, const Panels& all)
 {
     for (const PlotAction& action : plotActions()) {
         if (action.startsGroup)
@@ -24,14 +24,15 @@ void fillPlotMenu(QMenu& menu, Panel& panel)
             item->setChecked(action.checked(panel));
         }
         QObject::connect(item, &QAction::triggered, panel.plot(),
-                         [&panel, run = action.run] { controls::guardedCall([&] { run(panel); }); });
+                         [&panel, all, run = action.run] { controls::guardedCall([&] { run(panel, all); }); });
     }
 }
 
 void attachPlotMenus(const Panels& panels)
 {
     for (Panel* panel : panels)
-        panel->plot()->setContextMenuFiller([panel](QMenu& menu, QPoint) { fillPlotMenu(menu, *panel); });
+        panel->plot()->setContextMenuFiller(
+            [panel, panels](QMenu& menu, QPoint) { fillPlotMenu(menu, *panel, panels); });
 }
 
 }  // namespace window

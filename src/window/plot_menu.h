@@ -9,9 +9,10 @@ class QMenu;
 
 namespace window {
 
-// Fills a plot's menu with the plot actions, for that panel: "Копировать
-// рисунок", "Сохранить рисунок…", "Печать…", then the key-point items.
-void fillPlotMenu(QMenu& menu, Panel& panel);
+// Fills a plot's menu with the plot actions, for that panel of all the
+// window's: "Копировать рисунок", "Сохранить рисунок…", "Печать…", then the
+// key-point items.
+void fillPlotMenu(QMenu& menu, Panel& panel, const Panels& all);
 
 // Gives each plot that menu (a right-click opens it). Opening it changes
 // neither what the window shows nor where the focus is.

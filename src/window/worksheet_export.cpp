@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <cstddef>
 #include <stdexcept>
+#include <vector>
 
 namespace window {
 
@@ -61,7 +63,7 @@ std::optional<FileFailure> printPlotValues(const PlotValues& values, QPrinter& p
     return plotExport().print(worksheetOf(values, grid), printer);
 }
 
-void printPlot(Panel& panel)
+void printPlot(Panel& panel, const Panels& all)
 {
     QWidget* parent = panel.plot()->window();
     const QString title = QStringLiteral("Печать");
@@ -70,7 +72,14 @@ void printPlot(Panel& panel)
         // The dialog names a PDF file after the document, so the name is the
         // one a saved picture is offered.
         const QString name = QFileInfo(defaultFileName(panel.slug(), values, QStringLiteral("pdf"))).completeBaseName();
-        plotExport().openPrintDialog(worksheetOf(values, false), name, parent,
+        std::vector<plotexport::Worksheet> figures;
+        std::size_t current = 0;
+        for (const Panel* each : all) {
+            if (each == &panel)
+                current = figures.size();
+            figures.push_back(worksheetOf(each->values(), false));
+        }
+        plotExport().openPrintDialog(figures, current, name, parent,
                                      [parent, title](const QString& text, const FileFailure& failure) {
                                          showFileFailure(parent, title, text, failure);
                                      });

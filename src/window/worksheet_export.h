@@ -38,8 +38,9 @@ QStringList& plotExportFolders();
 std::optional<FileFailure> printPlotValues(const PlotValues& values, QPrinter& printer, bool grid = false);
 
 // The plot menu's "Печать…": the print dialog, window-modal over the main
-// window and opened without waiting, then the print. Failures end in a
+// window and opened without waiting, then the print of this panel's figure
+// or of a worksheet of all the panels' as they are now. Failures end in a
 // message box.
-void printPlot(Panel& panel);
+void printPlot(Panel& panel, const Panels& all);
 
 }  // namespace window

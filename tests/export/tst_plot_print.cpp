@@ -151,7 +151,8 @@ private slots:
         // An arrowhead's point is too fine to render black to its very end.
         QVERIFY2(std::abs(across.right() + 1 - (plot.right() - 10 * k)) <= 4, qPrintable(QString::number(across.right())));
         QVERIFY2(std::abs(down.top() - (plot.top() + 10 * k)) <= 4, qPrintable(QString::number(down.top())));
-        // The logarithm's curve runs down along the y axis, over its foot.
+        // The logarithm's curve runs on beside the y axis past its foot, to
+        // the frame's edge (tst_worksheet_numbers sees the axis whole).
         if (panel != 5)
             QVERIFY2(std::abs(down.bottom() + 1 - (plot.bottom() - 10 * k)) <= 2, qPrintable(QString::number(down.bottom())));
 

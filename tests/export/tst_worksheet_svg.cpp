@@ -8,6 +8,7 @@
 
 #include "svg_reading.h"
 #include "window/picture_saving.h"
+#include "window/worksheet_export.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -159,21 +160,24 @@ private slots:
 
         // Numbers at the unit ticks, every first, second, fifth or tenth,
         // at least 14 pixels apart, 8 pixels clear of either end of an axis.
+        // Each stands by its tick, on whichever side of its axis (or of the
+        // tick) the curve leaves free: where its text starts and its
+        // baseline runs lies within a few pixels of the tick.
         int step = 1;
         for (const int s : {1, 2, 5, 10, 20})
             if (s * scale >= 14) {
                 step = s;
                 break;
             }
-        std::multimap<QString, QRectF> expected{{QStringLiteral("0"), QRectF(frame.x0 - 25, frame.y0, 25, 14)}};
+        std::multimap<QString, QRectF> expected{{QStringLiteral("0"), QRectF(frame.x0 - 10, frame.y0 - 4, 14, 14)}};
         for (int u = -50; u <= 50; ++u) {
             if (u == 0 || u % step != 0)
                 continue;
             const double column = frame.x0 + u * scale, row = frame.y0 - u * scale;
             if (column >= 18 && column <= size.width() - 18)
-                expected.insert({numberText(u), QRectF(column - 15, frame.y0, 30, 14)});
+                expected.insert({numberText(u), QRectF(column - 16, frame.y0 - 9, 20, 24)});
             if (row >= 18 && row <= size.height() - 18)
-                expected.insert({numberText(u), QRectF(frame.x0 - 35, row - 5, 35, 10)});
+                expected.insert({numberText(u), QRectF(frame.x0 - 20, row - 4, 25, 13)});
         }
         std::vector<SvgContents::Text> numbers;
         for (const auto& text : svg.texts)
@@ -188,18 +192,61 @@ private slots:
         }
     }
 
-    // A grid only when asked for, in light grey at the units.
+    // A grid only when asked for: the exercise book's 5 mm cells, in a grey
+    // a printer keeps (#8c8c8c), through the origin, two cells a unit.
     void gridOnlyWhenChosen()
     {
         const window::PlotPicture picture = pictureOf(Family::Parabola, QSize(232, 232), 20, {1, 0, -4});
-        const QColor grey(200, 200, 200);
+        const QColor grey(0x8c, 0x8c, 0x8c);
         const SvgContents plain = readSvg(window::encodedPicture(picture, window::pictureFormat("svg")), nullptr);
         QVERIFY(plain.strokesOf(grey).empty());
         const SvgContents grid = readSvg(window::encodedPicture(picture, window::pictureFormat("svg-grid")), nullptr);
-        // 232 pixels at 20 a unit: columns and rows at 116 ± 20k, eleven each way.
-        QCOMPARE(grid.strokesOf(grey).size(), std::size_t(22));
+        // Half a millimetre a pixel: a cell every 10 pixels, columns and rows
+        // at 116 ± 10k from 6 to 226, 23 each way.
+        QCOMPARE(grid.strokesOf(grey).size(), std::size_t(46));
         for (const QPolygonF& line : grid.strokesOf(grey))
-            QCOMPARE(std::fmod(line.first().x() + line.first().y() + 4, 20.0), 0.0);
+            QCOMPARE(std::fmod(line.first().x() + line.first().y() + 4, 10.0), 0.0);
+        QVERIFY2(grid.title.endsWith(QStringLiteral("единичный отрезок — 10 мм (2 клетки)")), qPrintable(grid.title));
+    }
+
+    // With the grid the unit is a whole number of cells, the nearest to
+    // half a millimetre a pixel; a unit under a cell and a half becomes a
+    // half, fifth or tenth of a cell. The document is as large as that makes
+    // it, and the caption says so.
+    void gridUnitIsWholeCells_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<double>("unit");  // millimetres
+        QTest::addColumn<QString>("said");
+        QTest::newRow("20: 10 mm") << 20 << 10.0 << QStringLiteral("10 мм (2 клетки)");
+        QTest::newRow("15: 7,5 mm up to 10") << 15 << 10.0 << QStringLiteral("10 мм (2 клетки)");
+        QTest::newRow("25: 12,5 mm up to 15") << 25 << 15.0 << QStringLiteral("15 мм (3 клетки)");
+        QTest::newRow("8: 4 mm up to 5") << 8 << 5.0 << QStringLiteral("5 мм (1 клетка)");
+        QTest::newRow("100: 50 mm") << 100 << 50.0 << QStringLiteral("50 мм (10 клеток)");
+        QTest::newRow("7: 3,5 mm down to half a cell") << 7 << 2.5 << QStringLiteral("2,5 мм (в клетке 2 единицы)");
+        QTest::newRow("1: a tenth of a cell") << 1 << 0.5 << QStringLiteral("0,5 мм (в клетке 10 единиц)");
+    }
+
+    void gridUnitIsWholeCells()
+    {
+        QFETCH(int, scale);
+        QFETCH(double, unit);
+        QFETCH(QString, said);
+        const SvgContents svg = readSvg(
+            window::encodedPicture(pictureOf(Family::StraightLine, QSize(232, 232), scale, {1, 0}), window::pictureFormat("svg-grid")),
+            nullptr);
+        QVERIFY(svg.title.endsWith(QStringLiteral("единичный отрезок — ") + said));
+        const double perPixel = unit / scale;
+        QCOMPARE(svg.width, QStringLiteral("%1mm").arg(232 * perPixel));
+        // A line every 5 mm, one through the origin.
+        const auto lines = svg.strokesOf(QColor(0x8c, 0x8c, 0x8c));
+        QVERIFY(!lines.empty());
+        for (const QPolygonF& line : lines) {
+            const double offset = (line.first().x() == line.last().x() ? line.first().x() : line.first().y()) - 116;
+            const double cells = offset * perPixel / 5;
+            // The document writes six digits.
+            QVERIFY2(std::abs(cells - std::round(cells)) < 1e-3, qPrintable(QString::number(offset)));
+        }
     }
 
     // At scale 0 there is no unit: the axes and letters, no curve, no numbers.

@@ -102,10 +102,12 @@ private slots:
         QString problem;
         const SvgContents svg = readSvg(file.readAll(), &problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QCOMPARE(svg.title, QStringLiteral("y = log₂ x + 1, единичный отрезок — 10 мм"));
+        // With the grid the unit is two of its 5 mm cells, and says so.
+        QCOMPARE(svg.title, QStringLiteral("y = log₂ x + 1, единичный отрезок — 10 мм")
+                                + (grid ? QStringLiteral(" (2 клетки)") : QString()));
         QCOMPARE(svg.width, QStringLiteral("116mm"));
         QVERIFY(!svg.strokesOf(Qt::red).empty());
-        QCOMPARE(!svg.strokesOf(QColor(200, 200, 200)).empty(), grid);
+        QCOMPARE(!svg.strokesOf(QColor(0x8c, 0x8c, 0x8c)).empty(), grid);
         for (const QString number : {"1", "4", "−4"})
             QVERIFY2(svg.textsOnly().contains(number), qPrintable(number));
     }
