@@ -192,11 +192,12 @@ private slots:
         QMessageBox* box = nullptr;
         {
             QtBoxCatcher qtBoxes;
-            typeIntoField(*dialog, *field, path);
+            if (Way(way) == Way::EnterListOpen)
+                QVERIFY2(typeIntoFieldAfterListing(*dialog, *field, path, 8000), "the folder was not read");
+            else
+                typeIntoField(*dialog, *field, path);
             QCOMPARE(field->text(), path);
             if (Way(way) == Way::EnterListOpen) {
-                // The completer lists the folder's names once it has read
-                // the folder.
                 QTRY_VERIFY2_WITH_TIMEOUT(openCompleterList(*field), "the completer's list did not open", 8000);
             } else {
                 // Closed first, as the pupil's Escape closes it: it opens

@@ -9,6 +9,8 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -100,6 +102,21 @@ void typeIntoField(QWidget& dialog, QLineEdit& field, const QString& text)
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : text)
         QTest::keyClick(window, c.toLatin1());
+}
+
+bool typeIntoFieldAfterListing(QWidget& dialog, QLineEdit& field, const QString& text, int timeoutMs)
+{
+    typeIntoField(dialog, field, text.chopped(1));
+    auto* files = field.completer() ? qobject_cast<QFileSystemModel*>(field.completer()->model()) : nullptr;
+    const QString folder = QFileInfo(text).absolutePath();
+    const bool read = files && QTest::qWaitFor(
+                                   [&] {
+                                       const QModelIndex at = files->index(folder);
+                                       return at.isValid() && !files->canFetchMore(at) && files->rowCount(at) > 0;
+                                   },
+                                   timeoutMs);
+    QTest::keyClick(dialog.window()->windowHandle(), text.back().toLatin1());
+    return read;
 }
 
 QWidget* openCompleterList(QLineEdit& field)

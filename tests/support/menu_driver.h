@@ -44,6 +44,16 @@ QAbstractButton* printButton(QPrintDialog& dialog);
 // window, which the completer's list takes while it is open.
 void typeIntoField(QWidget& dialog, QLineEdit& field, const QString& text);
 
+// As typeIntoField, but before the last character it waits until the
+// field's completer has read the folder the path names (at most the
+// timeout), as a pupil who pauses there: the last key then finds the
+// folder's names, however long the reading took, and the completer's list
+// opens on it if any name begins with the text. Qt's completer opens its
+// list on a key, and on a folder read only while nothing else moved it, so
+// a list that must open has to be asked for this way on a loaded machine.
+// Returns whether the folder was read in time.
+bool typeIntoFieldAfterListing(QWidget& dialog, QLineEdit& field, const QString& text, int timeoutMs);
+
 // Presses a key in the widget's window, as the pupil does: it goes to the
 // open popup (the completer's list), else to the focused widget.
 void pressKey(QWidget& window, int key);
