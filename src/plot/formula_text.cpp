@@ -88,7 +88,8 @@ std::string formulaText(Family family, std::span<const int> values)
         addTerm(sum, b, "");
         break;
     case Family::Logarithmic:
-        sum = "log" + subscript(a) + " x";
+        // The school writes the decimal logarithm lg, in a formula as in a value.
+        sum = (a == 10 ? std::string("lg") : "log" + subscript(a)) + " x";
         addTerm(sum, b, "");
         break;
     }

@@ -104,38 +104,54 @@ std::vector<Value> numericZeros(int a, int b, int c, int d)
     return zeros;
 }
 
-// The distinct real zeros in ascending order.
-std::vector<Value> zerosOf(int a, int b, int c, int d)
+// Adds a zero, or counts it once more when it is already there. A multiple
+// zero of an integer polynomial of degree 3 is rational (it is a zero of
+// the gcd with the derivative), so comparing exact values finds them all.
+void addZero(std::vector<Root>& zeros, const Value& x, int multiplicity)
 {
-    std::vector<Value> zeros;
+    for (Root& known : zeros)
+        if (!known.x.isApproximate() && !x.isApproximate() && known.x.exact() == x.exact()) {
+            known.multiplicity += multiplicity;
+            return;
+        }
+    zeros.push_back({x, multiplicity});
+}
+
+// The distinct real zeros in ascending order, each with its multiplicity.
+std::vector<Root> zerosOf(int a, int b, int c, int d)
+{
+    std::vector<Root> zeros;
     Poly p{a, b, c, d};
     while (p.size() > 1) {
         std::int64_t num = 0, den = 1;
         if (p.back() == 0) {
-            zeros.push_back(Rational(0));
+            addZero(zeros, Rational(0), 1);
             p.pop_back();
         } else if (p.size() == 2) {
-            zeros.push_back(Rational(-p[1], p[0]));
+            addZero(zeros, Rational(-p[1], p[0]), 1);
             break;
         } else if (p.size() == 3) {
             const std::int64_t disc = p[1] * p[1] - 4 * p[0] * p[2];
-            if (disc >= 0) {
-                const Rational half(1, 2 * p[0]);
-                zeros.push_back(Surd::make(Rational(-p[1]) * half, -half, disc));
-                zeros.push_back(Surd::make(Rational(-p[1]) * half, half, disc));
+            const Rational half(1, 2 * p[0]);
+            if (disc == 0) {
+                addZero(zeros, Rational(-p[1]) * half, 2);
+            } else if (disc > 0) {
+                addZero(zeros, Surd::make(Rational(-p[1]) * half, -half, disc), 1);
+                addZero(zeros, Surd::make(Rational(-p[1]) * half, half, disc), 1);
             }
             break;
         } else if (findRationalRoot(p, num, den)) {
-            zeros.push_back(Rational(num, den));
+            addZero(zeros, Rational(num, den), 1);
             p = divide(p, num, den);
         } else {
-            return numericZeros(a, b, c, d);  // an irreducible cubic
+            // An irreducible cubic: its zeros are simple.
+            zeros.clear();
+            for (const Value& zero : numericZeros(a, b, c, d))
+                zeros.push_back({zero, 1});
+            return zeros;
         }
     }
-    std::sort(zeros.begin(), zeros.end(), [](const Value& l, const Value& r) { return l.value() < r.value(); });
-    zeros.erase(std::unique(zeros.begin(), zeros.end(),
-                            [](const Value& l, const Value& r) { return std::fabs(l.value() - r.value()) < 1e-12L; }),
-                zeros.end());
+    std::sort(zeros.begin(), zeros.end(), [](const Root& l, const Root& r) { return l.x.value() < r.x.value(); });
     return zeros;
 }
 
@@ -150,13 +166,13 @@ Surd valueAt(const Surd& x, int a, int b, int c, int d)
 KeyPoints cubic(int a, int b, int c, int d)
 {
     if (a == 0 && b == 0)
-        return fallBack(straightLine(c, d), "a = 0 и b = 0: функция не кубическая, её график — прямая");
+        return fallBack(straightLine(c, d, {"c", "d"}), "a = 0 и b = 0: функция не кубическая, её график — прямая");
     if (a == 0)
-        return fallBack(parabola(b, c, d), "a = 0: функция не кубическая, её график — парабола");
+        return fallBack(parabola(b, c, d, {"b", "c", "d"}), "a = 0: функция не кубическая, её график — парабола");
 
     Builder out("Кубическая функция " + formula(Family::Cubic, a, b, c, d));
     const Value intercept(d);
-    const std::vector<Value> zeros = zerosOf(a, b, c, d);
+    const std::vector<Root> zeros = zerosOf(a, b, c, d);
     const std::string zeroList = zeros.size() == 1 ? "нуль " + zerosText(zeros) : "нули " + zerosText(zeros);
 
     std::string derivative = formula(Family::Parabola, 3 * a, 2 * b, c);
@@ -166,9 +182,9 @@ KeyPoints cubic(int a, int b, int c, int d)
     const Value inflectionX(Rational(-b, 3 * std::int64_t{a}));
     const Value inflectionY(valueAt(inflectionX.exact(), a, b, c, d));
 
-    out.line("Пересечение с осью y " + pointText(0, intercept));
+    out.line("Пересечение с осью y: " + pointText(0, intercept));
     out.line((zeros.size() == 1 ? "Нуль функции: " : "Нули функции: ") + zerosText(zeros));
-    out.line("Производная " + derivative);
+    out.line("Производная: " + derivative);
     std::string summary = zeroList;
     const std::string rising = "возрастает", falling = "убывает";
     if (reduced > 0) {
@@ -182,7 +198,7 @@ KeyPoints cubic(int a, int b, int c, int d)
         const KeyPointKind leftKind = a > 0 ? KeyPointKind::Maximum : KeyPointKind::Minimum;
         const KeyPointKind rightKind = a > 0 ? KeyPointKind::Minimum : KeyPointKind::Maximum;
         std::string l = pointName(leftName, lx, ly), r = pointName(rightName, rx, ry);
-        out.line("Экстремумы (y′ = 0): " + l + ", " + r);
+        out.line("Экстремумы (y′ = 0): " + l + "; " + r);
         const std::string outer = a > 0 ? rising : falling, inner = a > 0 ? falling : rising;
         out.line("Функция " + outer + " на " + rayText(nullptr, &lx, true) + " и на " + rayText(&rx, nullptr, true)
                  + ", " + inner + " на [" + lx.text() + "; " + rx.text() + "]");
@@ -196,14 +212,14 @@ KeyPoints cubic(int a, int b, int c, int d)
         summary += std::string(", ") + (a > 0 ? rising : falling) + ", экстремумов нет";
     }
     const std::string inflection = pointName("точка перегиба", inflectionX, inflectionY);
-    out.line("Точка перегиба " + pointText(inflectionX, inflectionY) + " (x = −b/3a)");
-    out.line("Область значений: все числа");
+    out.line("Точка перегиба: " + pointText(inflectionX, inflectionY) + " (x = −b/(3a))");
+    out.line("Область значений: " + wholeLine());
 
-    for (const Value& zero : zeros)
-        out.point(KeyPointKind::Zero, zero, 0, zeroName(zero));
+    for (const Root& zero : zeros)
+        out.point(KeyPointKind::Zero, zero.x, 0, zeroName(zero));
     out.point(KeyPointKind::Inflection, inflectionX, inflectionY, inflection);
     out.point(KeyPointKind::YIntercept, 0, intercept, yInterceptName(intercept));
-    out.summary(summary + ", " + inflection + ", пересекает ось y в " + pointText(0, intercept));
+    out.summary(summary + ", " + inflection + ", пересекает ось y в точке " + pointText(0, intercept));
     return out.take();
 }
 

@@ -104,8 +104,8 @@ private slots:
     // One sentence for the whole plot, whatever its scale.
     void summaryOfThePlot()
     {
-        const QString sentence = QStringLiteral("Парабола y = x² − 4: ветви вверх, вершина (0; −4), нули x₁ = −2, "
-                                                "x₂ = 2, пересекает ось y в (0; −4)");
+        const QString sentence = QStringLiteral("Парабола y = x² − 4: ветви вверх, вершина (0; −4), нули x₁ = −2; "
+                                                "x₂ = 2, пересекает ось y в точке (0; −4)");
         QCOMPARE(plotSummary(values(Family::Parabola, 20, {1, 0, -4})), sentence);
         QCOMPARE(plotSummary(values(Family::Parabola, 0, {1, 0, -4})), sentence);
     }

@@ -126,13 +126,13 @@ private slots:
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(linesOf(Family::Parabola).value(0), QStringLiteral("Парабола y = x² + x + 1"));
-        QVERIFY(window->text().contains(QStringLiteral("Вершина (−1/2; 3/4)")));
+        QVERIFY(window->text().contains(QStringLiteral("Вершина: (−1/2; 3/4)")));
 
         clickArrow(parabola.spinners[0], controls::TUpDown::btNext);
         QCOMPARE(parabola.coefficientBoxes[0]->text(), QStringLiteral("2"));
         QCOMPARE(linesOf(Family::Parabola).value(0), QStringLiteral("Парабола y = 2x² + x + 1"));
-        QVERIFY(window->text().contains(QStringLiteral("Вершина (−1/4; 7/8)")));
-        QVERIFY(!window->text().contains(QStringLiteral("Вершина (−1/2; 3/4)")));
+        QVERIFY(window->text().contains(QStringLiteral("Вершина: (−1/4; 7/8)")));
+        QVERIFY(!window->text().contains(QStringLiteral("Вершина: (−1/2; 3/4)")));
 
         clickArrow(parabola.spinners[0], controls::TUpDown::btPrev);
         QCOMPARE(linesOf(Family::Parabola).value(0), QStringLiteral("Парабола y = x² + x + 1"));

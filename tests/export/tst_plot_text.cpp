@@ -56,7 +56,7 @@ private slots:
         row("exponential, base 1", Family::Exponential, {1, -1}, "y = 1ˣ − 1, h = 20");
         row("exponential, b = 0", Family::Exponential, {10, 0}, "y = 10ˣ, h = 20");
         row("logarithm at start", Family::Logarithmic, {2, 1}, "y = log₂ x + 1, h = 20");
-        row("logarithm, base 10", Family::Logarithmic, {10, 7}, "y = log₁₀ x + 7, h = 20");
+        row("logarithm, base 10: lg", Family::Logarithmic, {10, 7}, "y = lg x + 7, h = 20");
     }
 
     void captionWrittenAsOnTheBoard()

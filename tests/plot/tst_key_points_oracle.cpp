@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -92,6 +94,41 @@ struct Polynomial {
 
 bool close(Real value, Real scale) { return std::fabs(value) <= 1e-12L * scale; }
 
+// "−5" as the texts write a whole number.
+std::string integerText(long long n) { return (n < 0 ? "\u2212" : "") + std::to_string(std::llabs(n)); }
+
+// The range is stated once in every result, and a constant's is its value:
+// "Область значений: {5}".
+void checkRange(const plot::KeyPoints& k, const long long* constant)
+{
+    const std::string heading = "Область значений: ";
+    const auto count = std::count_if(k.lines.begin(), k.lines.end(),
+                                     [&](const std::string& line) { return line.starts_with(heading); });
+    QVERIFY2(count == 1, k.title.c_str());
+    if (constant) {
+        const std::string expected = heading + "{" + integerText(*constant) + "}";
+        QVERIFY2(std::find(k.lines.begin(), k.lines.end(), expected) != k.lines.end(), k.title.c_str());
+    }
+}
+
+// How often a zero's name says it is counted: once, or twice or three
+// times in words.
+int namedMultiplicity(const std::string& name)
+{
+    if (name.find("(двукратный корень)") != std::string::npos)
+        return 2;
+    if (name.find("(трёхкратный корень)") != std::string::npos)
+        return 3;
+    return 1;
+}
+
+bool anyTextHolds(const plot::KeyPoints& k, const char* what)
+{
+    const auto holds = [&](const std::string& text) { return text.find(what) != std::string::npos; };
+    return holds(k.title) || holds(k.summary) || std::any_of(k.lines.begin(), k.lines.end(), holds)
+           || std::any_of(k.points.begin(), k.points.end(), [&](const plot::KeyPoint& p) { return holds(p.name); });
+}
+
 void checkPolynomial(const plot::KeyPoints& k, const Polynomial& p)
 {
     const QByteArray what = QByteArray::fromStdString(k.title);
@@ -103,6 +140,18 @@ void checkPolynomial(const plot::KeyPoints& k, const Polynomial& p)
     const auto zeros = pointsOf(k, KeyPointKind::Zero);
     for (const auto& z : zeros)
         QVERIFY2(z.y == 0 && close(p.at(z.x), p.size(z.x)), what);
+    // A zero where the slope vanishes too is a double one, and where the
+    // bend vanishes as well a triple one; its name says which.
+    for (const plot::KeyPoint& z : k.points) {
+        if (!is(z, KeyPointKind::Zero))
+            continue;
+        const bool flat = close(p.slope(z.x), p.size(z.x)), straight = close(p.bend(z.x), p.size(z.x));
+        QVERIFY2(namedMultiplicity(z.name) == (flat ? (straight ? 3 : 2) : 1), what + " " + z.name.c_str());
+    }
+    // A double zero is rational: never "(−6 − √0)/2".
+    QVERIFY2(!anyTextHolds(k, "√0"), what);
+    const long long constant = static_cast<long long>(p.d);
+    checkRange(k, p.a == 0 && p.b == 0 && p.c == 0 ? &constant : nullptr);
     if (!zeroFunction) {
         // The roots lie within 1 + max|coefficient| / |leading| of 0.
         const Real lead = p.a != 0 ? p.a : p.b != 0 ? p.b : p.c != 0 ? p.c : 1;
@@ -204,7 +253,14 @@ private slots:
                 const auto k = plot::keyPoints(Family::Hyperbola, values);
                 const auto f = [&](Real x) { return a / x + b; };
                 const auto zeros = pointsOf(k, KeyPointKind::Zero);
-                QCOMPARE(zeros.size(), k.points.size());
+                // Besides the zeros, only the constant's hole at (0; b).
+                const auto holes = pointsOf(k, KeyPointKind::Hole);
+                QCOMPARE(zeros.size() + holes.size(), k.points.size());
+                QCOMPARE(holes.size(), a == 0 ? 1u : 0u);
+                for (const auto& h : holes)
+                    QVERIFY(h.x == 0 && h.y == b);
+                const long long constant = b;
+                checkRange(k, a == 0 ? &constant : nullptr);
                 for (const auto& z : zeros)
                     QVERIFY(z.y == 0 && close(f(z.x), 1 + std::fabs(Real(b))));
                 if (a != 0) {
@@ -232,6 +288,8 @@ private slots:
                 const auto intercepts = pointsOf(k, KeyPointKind::YIntercept);
                 QVERIFY(intercepts.size() == 1 && intercepts[0].x == 0 && intercepts[0].y == 1 + b);
                 const auto zeros = pointsOf(k, KeyPointKind::Zero);
+                const long long constant = 1 + b;
+                checkRange(k, a == 1 ? &constant : nullptr);
                 for (const auto& z : zeros)
                     QVERIFY(z.y == 0 && close(f(z.x), 20));
                 if (a == 1) {
@@ -254,6 +312,7 @@ private slots:
                 const auto k = plot::keyPoints(Family::Logarithmic, values);
                 const auto f = [&](Real x) { return std::log(x) / std::log(Real(a)) + b; };
                 const auto zeros = pointsOf(k, KeyPointKind::Zero);
+                checkRange(k, nullptr);
                 for (const auto& p : k.points)
                     QVERIFY(p.x > 0 && close(f(p.x) - p.y, 20));
                 std::vector<Real> grid;
