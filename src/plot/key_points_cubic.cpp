@@ -6,6 +6,7 @@
 // irreducible cubic numerically; extrema from the derivative.
 
 #include "plot/key_points_detail.h"
+#include "plot/polynomial_roots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,56 +18,6 @@ using exact::Rational;
 using exact::Surd;
 
 namespace {
-
-using Poly = std::vector<std::int64_t>;  // integer coefficients, highest power first
-
-// p(num/den)·den^degree, exact in integers: by Horner's rule,
-// ((p0·num + p1·den)·num + p2·den²)·num + p3·den³.
-std::int64_t scaledValue(const Poly& p, std::int64_t num, std::int64_t den)
-{
-    std::int64_t sum = p.front(), denPower = 1;
-    for (std::size_t i = 1; i < p.size(); ++i) {
-        denPower *= den;
-        sum = sum * num + p[i] * denPower;
-    }
-    return sum;
-}
-
-// A rational root num/den (den > 0) of p, which has a non-zero constant
-// term; false when there is none.
-bool findRationalRoot(const Poly& p, std::int64_t& num, std::int64_t& den)
-{
-    const std::int64_t lead = std::abs(p.front()), constant = std::abs(p.back());
-    for (std::int64_t q = 1; q <= lead; ++q) {
-        if (lead % q != 0)
-            continue;
-        for (std::int64_t r = 1; r <= constant; ++r) {
-            if (constant % r != 0)
-                continue;
-            for (const std::int64_t candidate : {-r, r})
-                if (scaledValue(p, candidate, q) == 0) {
-                    num = candidate;
-                    den = q;
-                    return true;
-                }
-        }
-    }
-    return false;
-}
-
-// p divided by (den·x − num), which divides it; by Gauss's lemma the
-// quotient has integer coefficients.
-Poly divide(const Poly& p, std::int64_t num, std::int64_t den)
-{
-    Poly quotient;
-    std::int64_t carry = 0;
-    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-        const std::int64_t coefficient = (p[i] + carry) / den;
-        quotient.push_back(coefficient);
-        carry = num * coefficient;
-    }
-    return quotient;
-}
 
 long double evaluate(long double x, int a, int b, int c, int d)
 {
@@ -104,54 +55,20 @@ std::vector<Value> numericZeros(int a, int b, int c, int d)
     return zeros;
 }
 
-// Adds a zero, or counts it once more when it is already there. A multiple
-// zero of an integer polynomial of degree 3 is rational (it is a zero of
-// the gcd with the derivative), so comparing exact values finds them all.
-void addZero(std::vector<Root>& zeros, const Value& x, int multiplicity)
-{
-    for (Root& known : zeros)
-        if (!known.x.isApproximate() && !x.isApproximate() && known.x.exact() == x.exact()) {
-            known.multiplicity += multiplicity;
-            return;
-        }
-    zeros.push_back({x, multiplicity});
-}
-
-// The distinct real zeros in ascending order, each with its multiplicity.
+// The distinct real zeros in ascending order, each with its multiplicity:
+// exact by the rational-root theorem and the quadratic factor left over,
+// or, for a cubic with no rational zero (whose zeros are simple), numeric.
 std::vector<Root> zerosOf(int a, int b, int c, int d)
 {
+    const exact::PolynomialRoots found = exact::polynomialRoots({a, b, c, d});
     std::vector<Root> zeros;
-    Poly p{a, b, c, d};
-    while (p.size() > 1) {
-        std::int64_t num = 0, den = 1;
-        if (p.back() == 0) {
-            addZero(zeros, Rational(0), 1);
-            p.pop_back();
-        } else if (p.size() == 2) {
-            addZero(zeros, Rational(-p[1], p[0]), 1);
-            break;
-        } else if (p.size() == 3) {
-            const std::int64_t disc = p[1] * p[1] - 4 * p[0] * p[2];
-            const Rational half(1, 2 * p[0]);
-            if (disc == 0) {
-                addZero(zeros, Rational(-p[1]) * half, 2);
-            } else if (disc > 0) {
-                addZero(zeros, Surd::make(Rational(-p[1]) * half, -half, disc), 1);
-                addZero(zeros, Surd::make(Rational(-p[1]) * half, half, disc), 1);
-            }
-            break;
-        } else if (findRationalRoot(p, num, den)) {
-            addZero(zeros, Rational(num, den), 1);
-            p = divide(p, num, den);
-        } else {
-            // An irreducible cubic: its zeros are simple.
-            zeros.clear();
-            for (const Value& zero : numericZeros(a, b, c, d))
-                zeros.push_back({zero, 1});
-            return zeros;
-        }
+    if (!found.rest.empty()) {
+        for (const Value& zero : numericZeros(a, b, c, d))
+            zeros.push_back({zero, 1});
+        return zeros;
     }
-    std::sort(zeros.begin(), zeros.end(), [](const Root& l, const Root& r) { return l.x.value() < r.x.value(); });
+    for (const exact::ExactRoot& root : found.roots)
+        zeros.push_back({root.x, root.multiplicity});
     return zeros;
 }
 
