@@ -154,4 +154,13 @@ Surd operator*(const Surd& a, Rational k)
     return {a.rational * k, radical, radical.num() == 0 ? 1 : a.root};
 }
 
+Surd inverse(const Surd& s)
+{
+    // A² − B²r is not 0 for a square-free r > 1 unless A = B = 0.
+    const Rational norm = s.rational * s.rational - s.radical * s.radical * Rational(s.root);
+    if (norm.num() == 0)
+        throw std::domain_error("division by 0");
+    return {s.rational / norm, -s.radical / norm, s.isRational() ? 1 : s.root};
+}
+
 }  // namespace plot::exact

@@ -55,6 +55,9 @@ struct Surd {
     friend bool operator==(const Surd& a, const Surd& b) = default;
 };
 
+// 1/s = (A − B√r)/(A² − B²r); throws std::domain_error for 0.
+Surd inverse(const Surd& s);
+
 // n = k²·m with m square-free; returns k and sets m.
 std::int64_t squareFreePart(std::int64_t n, std::int64_t& m);
 
@@ -81,8 +84,10 @@ std::string text(const Surd& s);
 std::string decimalText(long double value);
 // Two significant digits times a power of ten: "8,2·10⁻²⁰".
 std::string scientificText(long double value);
-// A value with no closed form after "≈": two decimals, or the short form
-// where those would show no digit but zeros ("≈ 8,2·10⁻²⁰", not "≈ 0,00").
+// Two decimals, or the short form where those would show no digit but
+// zeros of a value that is not 0: "1,58", "8,2·10⁻²⁰" (not "0,00").
+std::string significantText(long double value);
+// A value with no closed form after "≈": "≈ 1,58", "≈ 8,2·10⁻²⁰".
 std::string approximateText(long double value);
 // "⁻³", "¹²": an exponent; "₁₀": an index.
 std::string superscript(std::int64_t n);

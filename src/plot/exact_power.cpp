@@ -72,4 +72,28 @@ std::optional<Rational> rationalLogarithm(std::int64_t base, Rational x)
     return Rational(*f - *g, b.exponent);
 }
 
+std::optional<Surd> exactPower(std::int64_t base, Rational x)
+{
+    if (base < 1)
+        return std::nullopt;
+    if (base == 1 || x.num() == 0)
+        return Surd{Rational(1), Rational(0), 1};
+    // base^(p/q) = r^(e·p/q) = r^(m/n) in lowest terms.
+    const PerfectPower b = perfectPower(base);
+    const Rational exponent = Rational(b.exponent) * x;
+    const std::int64_t m = exponent.num(), n = exponent.den();
+    if (n > 2)
+        return std::nullopt;
+    // r^m for a whole m, else r^((m − 1)/2)·√r for an odd one (m − 1 is
+    // even, so the division is exact for a negative m too).
+    const std::int64_t whole = n == 1 ? m : (m - 1) / 2;
+    const auto magnitude = power(b.root, whole < 0 ? -whole : whole);
+    if (!magnitude)
+        return std::nullopt;
+    const Rational factor = whole < 0 ? Rational(1, *magnitude) : Rational(*magnitude);
+    if (n == 1)
+        return Surd{factor, Rational(0), 1};
+    return Surd::make(Rational(0), factor, b.root);
+}
+
 }  // namespace plot::exact

@@ -29,4 +29,9 @@ PerfectPower perfectPower(std::int64_t n);
 // denominator. Nothing when the logarithm is irrational.
 std::optional<Rational> rationalLogarithm(std::int64_t base, Rational x);
 
+// base^x (base >= 1) when it is a fraction or a square root of one:
+// 2⁻³ = 1/8, 8^(2/3) = 4, 2^(1/2) = √2, 2^(−1/2) = √2/2, 12^(1/2) = 2√3.
+// Nothing for a root of a higher order (2^(1/3)) or past 62 bits.
+std::optional<Surd> exactPower(std::int64_t base, Rational x);
+
 }  // namespace plot::exact

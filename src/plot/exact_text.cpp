@@ -107,11 +107,13 @@ std::string decimalText(long double value)
     return value < 0 && hundredths != 0 ? kMinus + digits : digits;
 }
 
-std::string approximateText(long double value)
+std::string significantText(long double value)
 {
     const bool invisible = value != 0 && std::fabs(value) < 0.005L;
-    return "≈ " + (invisible ? scientificText(value) : decimalText(value));
+    return invisible ? scientificText(value) : decimalText(value);
 }
+
+std::string approximateText(long double value) { return "≈ " + significantText(value); }
 
 std::string superscript(std::int64_t n)
 {

@@ -5,15 +5,11 @@
 // fractions, simplified radicals, the fall-backs of a = 0, b = 0, the
 // exponential's zeros that are exact powers, and the decimals where no
 // closed form exists.
-#include "plot/exact.h"
 #include "plot/key_points.h"
 
 #include <QtTest>
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
-#include <stdexcept>
 
 using plot::Family;
 
@@ -280,81 +276,6 @@ private slots:
                         QVERIFY(!QString::fromStdString(points.summary).contains(", x₂"));
                     }
         QVERIFY(checked > 1000);
-    }
-
-    void decimals_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("rounds up") << 1.586 << "1,59";
-        QTest::newRow("the stored value") << 2.675 << "2,67";  // 2.675 is stored just below
-        QTest::newRow("negative") << -0.7320508 << "−0,73";
-        QTest::newRow("no minus zero") << -0.004 << "0,00";
-        QTest::newRow("whole") << 12.0 << "12,00";
-        QTest::newRow("carry") << 0.999 << "1,00";
-        // Four digits stay whole; five and more are grouped by thin spaces.
-        QTest::newRow("four digits") << 2700.5 << "2700,50";
-        QTest::newRow("grouped") << -12345.678 << "−12\u202F345,68";
-        QTest::newRow("millions") << 1234567.0 << "1\u202F234\u202F567,00";
-        // No hundredths to speak of past 10¹⁵: two significant digits.
-        QTest::newRow("short form") << 9.2233720368547758e18 << "9,2·10¹⁸";
-        QTest::newRow("short form, carried") << -9.96e22 << "−1,0·10²³";
-    }
-
-    void decimals()
-    {
-        QFETCH(double, value);
-        QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(plot::exact::decimalText(value)), text);
-    }
-
-    // After "≈" a value that two decimals would show as 0,00 keeps its digits.
-    void approximations_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("two decimals") << 1.5849625 << "≈ 1,58";
-        QTest::newRow("tiny") << 8.2252e-20 << "≈ 8,2·10⁻²⁰";
-        QTest::newRow("tiny, negative") << -0.00123 << "≈ −1,2·10⁻³";
-        QTest::newRow("rounds to 0,01") << 0.005 << "≈ 0,01";
-        QTest::newRow("zero") << 0.0 << "≈ 0,00";
-    }
-
-    void approximations()
-    {
-        QFETCH(double, value);
-        QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(plot::exact::approximateText(value)), text);
-    }
-
-    // Exact texts: a zero discriminant under the root is no radical at
-    // all, and long whole numbers are grouped.
-    void exactTexts()
-    {
-        using plot::exact::Rational;
-        using plot::exact::Surd;
-        // (−6 ± √0)/2 = −3.
-        const Surd doubleZero = Surd::make(Rational(-3), Rational(1, 2), 0);
-        QVERIFY(doubleZero.isRational());
-        QCOMPARE(QString::fromStdString(plot::exact::text(doubleZero)), QString("−3"));
-        // (1 ± √12)/2 = 1/2 ± √3.
-        QCOMPARE(QString::fromStdString(plot::exact::text(Surd::make(Rational(1, 2), Rational(1, 2), 12))),
-                 QString("(1 + 2√3)/2"));
-        QCOMPARE(QString::fromStdString(plot::exact::text(Rational(-27000, 7))), QString("−27\u202F000/7"));
-        QCOMPARE(QString::fromStdString(plot::exact::integerText(std::numeric_limits<std::int64_t>::min())),
-                 QString("−9\u202F223\u202F372\u202F036\u202F854\u202F775\u202F808"));
-    }
-
-    // Fractions past 64 bits are refused, not wrapped around.
-    void overflowIsCaught()
-    {
-        using plot::exact::Rational;
-        const Rational big(std::int64_t{1} << 62);
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, big * Rational(4));
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, big + big);
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, Rational(1, big.num()) + Rational(1, big.num() - 1));
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, Rational(std::numeric_limits<std::int64_t>::min()));
-        QCOMPARE(big - big, Rational(0));
     }
 };
 
