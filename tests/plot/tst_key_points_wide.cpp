@@ -33,8 +33,9 @@ const std::vector<int> kWideCubic = {-1000, -999, -100, -27, -12, -4, -3, -2, -1
                                      0, 1, 2, 3, 9, 16, 343, 998, 1000};
 
 // What no text may hold: a doubled "≈", a root of zero, a number the
-// arithmetic lost, or words where an interval belongs.
-const char* const kBad[] = {"≈ ≈", "√0", "nan", "inf", "NaN", "все числа", "−0,00", "+ −", "log₁₀ "};
+// arithmetic lost, words where an interval belongs, or an ASCII hyphen
+// (a minus is U+2212; INT_MIN once came out as "−-2147483648").
+const char* const kBad[] = {"≈ ≈", "√0", "nan", "inf", "NaN", "все числа", "−0,00", "+ −", "log₁₀ ", "-"};
 
 void checkTexts(const plot::KeyPoints& k)
 {
