@@ -4,15 +4,43 @@
 #include "plot/exact.h"
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
 namespace plot::exact {
 
+namespace {
+
+constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+
+[[noreturn]] void overflow() { throw std::overflow_error("a fraction beyond 64 bits"); }
+
+std::int64_t add(std::int64_t a, std::int64_t b)
+{
+    std::int64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r))
+        overflow();
+    return r;
+}
+
+std::int64_t multiply(std::int64_t a, std::int64_t b)
+{
+    std::int64_t r = 0;
+    if (__builtin_mul_overflow(a, b, &r))
+        overflow();
+    return r;
+}
+
+}  // namespace
+
 Rational::Rational(std::int64_t numerator, std::int64_t denominator)
 {
     if (denominator == 0)
         throw std::domain_error("a fraction with denominator 0");
+    // Neither can change its sign, nor can std::gcd take it.
+    if (numerator == kLowest || denominator == kLowest)
+        overflow();
     if (denominator < 0) {
         numerator = -numerator;
         denominator = -denominator;
@@ -22,10 +50,13 @@ Rational::Rational(std::int64_t numerator, std::int64_t denominator)
     den_ = denominator / g;
 }
 
+Rational Rational::operator-() const { return {-num_, den_}; }
+
 Rational operator+(Rational a, Rational b)
 {
-    const std::int64_t l = std::lcm(a.den_, b.den_);
-    return {a.num_ * (l / a.den_) + b.num_ * (l / b.den_), l};
+    const std::int64_t g = std::gcd(a.den_, b.den_);
+    const std::int64_t l = multiply(a.den_ / g, b.den_);
+    return {add(multiply(a.num_, l / a.den_), multiply(b.num_, l / b.den_)), l};
 }
 
 Rational operator-(Rational a, Rational b) { return a + -b; }
@@ -34,7 +65,7 @@ Rational operator*(Rational a, Rational b)
 {
     // Cross-reducing first keeps the products small.
     const std::int64_t g1 = std::gcd(a.num_, b.den_), g2 = std::gcd(b.num_, a.den_);
-    return {(a.num_ / g1) * (b.num_ / g2), (a.den_ / g2) * (b.den_ / g1)};
+    return {multiply(a.num_ / g1, b.num_ / g2), multiply(a.den_ / g2, b.den_ / g1)};
 }
 
 Rational operator/(Rational a, Rational b)
@@ -42,6 +73,11 @@ Rational operator/(Rational a, Rational b)
     if (b.num_ == 0)
         throw std::domain_error("division of a fraction by 0");
     return a * Rational(b.den_, b.num_);
+}
+
+bool operator<(Rational a, Rational b)
+{
+    return static_cast<__int128>(a.num_) * b.den_ < static_cast<__int128>(b.num_) * a.den_;
 }
 
 std::int64_t squareFreePart(std::int64_t n, std::int64_t& m)
@@ -72,10 +108,13 @@ Surd Surd::make(Rational p, Rational q, std::int64_t n)
 {
     if (n < 0)
         throw std::domain_error("the square root of a negative number");
+    // √0 is 0: a double zero is a rational, never "(−6 − √0)/2".
+    if (n == 0 || q.num() == 0)
+        return {p, Rational(0), 1};
     std::int64_t m = 1;
     const std::int64_t k = squareFreePart(n, m);
-    if (m == 1 || q.num() == 0)
-        return {p + q * Rational(m == 1 ? k : 0), Rational(0), 1};
+    if (m == 1)
+        return {p + q * Rational(k), Rational(0), 1};
     return {p, q * Rational(k), m};
 }
 
@@ -115,45 +154,13 @@ Surd operator*(const Surd& a, Rational k)
     return {a.rational * k, radical, radical.num() == 0 ? 1 : a.root};
 }
 
-std::string integerText(std::int64_t n)
+Surd inverse(const Surd& s)
 {
-    return n < 0 ? kMinus + std::to_string(-n) : std::to_string(n);
-}
-
-std::string text(Rational r)
-{
-    const std::string magnitude =
-        std::to_string(std::abs(r.num())) + (r.isInteger() ? "" : "/" + std::to_string(r.den()));
-    return r.num() < 0 ? kMinus + magnitude : magnitude;
-}
-
-std::string text(const Surd& s)
-{
-    if (s.isRational())
-        return text(s.rational);
-    // Over one denominator: (p + q√r)/d, with gcd(p, q, d) = 1 since both
-    // fractions are in lowest terms.
-    const std::int64_t d = std::lcm(s.rational.den(), s.radical.den());
-    const std::int64_t p = s.rational.num() * (d / s.rational.den());
-    const std::int64_t q = s.radical.num() * (d / s.radical.den());
-    const std::string radical =
-        (std::abs(q) == 1 ? std::string() : std::to_string(std::abs(q))) + "√" + std::to_string(s.root);
-    const std::string over = d == 1 ? std::string() : "/" + std::to_string(d);
-    if (p == 0)
-        return (q < 0 ? std::string(kMinus) : std::string()) + radical + over;
-    const std::string sum = integerText(p) + (q < 0 ? std::string(" ") + kMinus + " " : " + ") + radical;
-    return d == 1 ? sum : "(" + sum + ")" + over;
-}
-
-std::string decimalText(long double value)
-{
-    // Hundredths rounded half away from zero, formatted by hand so that the
-    // C locale of the process can never change the separator.
-    const long long hundredths = std::llroundl(std::fabs(value) * 100);
-    const long long cents = hundredths % 100;
-    const std::string digits =
-        std::to_string(hundredths / 100) + "," + (cents < 10 ? "0" : "") + std::to_string(cents);
-    return value < 0 && hundredths != 0 ? kMinus + digits : digits;
+    // A² − B²r is not 0 for a square-free r > 1 unless A = B = 0.
+    const Rational norm = s.rational * s.rational - s.radical * s.radical * Rational(s.root);
+    if (norm.num() == 0)
+        throw std::domain_error("division by 0");
+    return {s.rational / norm, -s.radical / norm, s.isRational() ? 1 : s.root};
 }
 
 }  // namespace plot::exact

@@ -3,6 +3,7 @@
 
 #include "plot/key_points.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -35,7 +36,8 @@ void addTerm(std::string& sum, int factor, const std::string& power)
     if (factor == 0)
         return;
     joinSign(sum, factor < 0);
-    const int magnitude = std::abs(factor);
+    // In 64 bits: the magnitude of INT_MIN has no int.
+    const std::int64_t magnitude = std::abs(std::int64_t{factor});
     if (magnitude != 1 || power.empty())
         sum += std::to_string(magnitude);
     sum += power;
@@ -45,7 +47,7 @@ void addTerm(std::string& sum, int factor, const std::string& power)
 std::string subscript(int number)
 {
     std::string result = number < 0 ? "\u208B" : "";
-    for (const char digit : std::to_string(std::abs(number))) {
+    for (const char digit : std::to_string(std::abs(std::int64_t{number}))) {
         // U+2080 + digit is E2 82 80+digit in UTF-8.
         result += "\xE2\x82";
         result += static_cast<char>(0x80 + (digit - '0'));
@@ -79,16 +81,17 @@ std::string formulaText(Family family, std::span<const int> values)
     case Family::Hyperbola:
         if (a != 0) {
             joinSign(sum, a < 0);
-            sum += std::to_string(std::abs(a)) + "/x";
+            sum += std::to_string(std::abs(std::int64_t{a})) + "/x";
         }
         addTerm(sum, b, "");
         break;
     case Family::Exponential:
-        sum = (a < 0 ? std::string("(") + kMinus + std::to_string(-a) + ")" : std::to_string(a)) + "ˣ";
+        sum = (a < 0 ? std::string("(") + kMinus + std::to_string(-std::int64_t{a}) + ")" : std::to_string(a)) + "ˣ";
         addTerm(sum, b, "");
         break;
     case Family::Logarithmic:
-        sum = "log" + subscript(a) + " x";
+        // The school writes the decimal logarithm lg, in a formula as in a value.
+        sum = (a == 10 ? std::string("lg") : "log" + subscript(a)) + " x";
         addTerm(sum, b, "");
         break;
     }

@@ -6,6 +6,7 @@
 // irreducible cubic numerically; extrema from the derivative.
 
 #include "plot/key_points_detail.h"
+#include "plot/polynomial_roots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,56 +18,6 @@ using exact::Rational;
 using exact::Surd;
 
 namespace {
-
-using Poly = std::vector<std::int64_t>;  // integer coefficients, highest power first
-
-// p(num/den)·den^degree, exact in integers: by Horner's rule,
-// ((p0·num + p1·den)·num + p2·den²)·num + p3·den³.
-std::int64_t scaledValue(const Poly& p, std::int64_t num, std::int64_t den)
-{
-    std::int64_t sum = p.front(), denPower = 1;
-    for (std::size_t i = 1; i < p.size(); ++i) {
-        denPower *= den;
-        sum = sum * num + p[i] * denPower;
-    }
-    return sum;
-}
-
-// A rational root num/den (den > 0) of p, which has a non-zero constant
-// term; false when there is none.
-bool findRationalRoot(const Poly& p, std::int64_t& num, std::int64_t& den)
-{
-    const std::int64_t lead = std::abs(p.front()), constant = std::abs(p.back());
-    for (std::int64_t q = 1; q <= lead; ++q) {
-        if (lead % q != 0)
-            continue;
-        for (std::int64_t r = 1; r <= constant; ++r) {
-            if (constant % r != 0)
-                continue;
-            for (const std::int64_t candidate : {-r, r})
-                if (scaledValue(p, candidate, q) == 0) {
-                    num = candidate;
-                    den = q;
-                    return true;
-                }
-        }
-    }
-    return false;
-}
-
-// p divided by (den·x − num), which divides it; by Gauss's lemma the
-// quotient has integer coefficients.
-Poly divide(const Poly& p, std::int64_t num, std::int64_t den)
-{
-    Poly quotient;
-    std::int64_t carry = 0;
-    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-        const std::int64_t coefficient = (p[i] + carry) / den;
-        quotient.push_back(coefficient);
-        carry = num * coefficient;
-    }
-    return quotient;
-}
 
 long double evaluate(long double x, int a, int b, int c, int d)
 {
@@ -104,38 +55,20 @@ std::vector<Value> numericZeros(int a, int b, int c, int d)
     return zeros;
 }
 
-// The distinct real zeros in ascending order.
-std::vector<Value> zerosOf(int a, int b, int c, int d)
+// The distinct real zeros in ascending order, each with its multiplicity:
+// exact by the rational-root theorem and the quadratic factor left over,
+// or, for a cubic with no rational zero (whose zeros are simple), numeric.
+std::vector<Root> zerosOf(int a, int b, int c, int d)
 {
-    std::vector<Value> zeros;
-    Poly p{a, b, c, d};
-    while (p.size() > 1) {
-        std::int64_t num = 0, den = 1;
-        if (p.back() == 0) {
-            zeros.push_back(Rational(0));
-            p.pop_back();
-        } else if (p.size() == 2) {
-            zeros.push_back(Rational(-p[1], p[0]));
-            break;
-        } else if (p.size() == 3) {
-            const std::int64_t disc = p[1] * p[1] - 4 * p[0] * p[2];
-            if (disc >= 0) {
-                const Rational half(1, 2 * p[0]);
-                zeros.push_back(Surd::make(Rational(-p[1]) * half, -half, disc));
-                zeros.push_back(Surd::make(Rational(-p[1]) * half, half, disc));
-            }
-            break;
-        } else if (findRationalRoot(p, num, den)) {
-            zeros.push_back(Rational(num, den));
-            p = divide(p, num, den);
-        } else {
-            return numericZeros(a, b, c, d);  // an irreducible cubic
-        }
+    const exact::PolynomialRoots found = exact::polynomialRoots({a, b, c, d});
+    std::vector<Root> zeros;
+    if (!found.rest.empty()) {
+        for (const Value& zero : numericZeros(a, b, c, d))
+            zeros.push_back({zero, 1});
+        return zeros;
     }
-    std::sort(zeros.begin(), zeros.end(), [](const Value& l, const Value& r) { return l.value() < r.value(); });
-    zeros.erase(std::unique(zeros.begin(), zeros.end(),
-                            [](const Value& l, const Value& r) { return std::fabs(l.value() - r.value()) < 1e-12L; }),
-                zeros.end());
+    for (const exact::ExactRoot& root : found.roots)
+        zeros.push_back({root.x, root.multiplicity});
     return zeros;
 }
 
@@ -150,13 +83,13 @@ Surd valueAt(const Surd& x, int a, int b, int c, int d)
 KeyPoints cubic(int a, int b, int c, int d)
 {
     if (a == 0 && b == 0)
-        return fallBack(straightLine(c, d), "a = 0 и b = 0: функция не кубическая, её график — прямая");
+        return fallBack(straightLine(c, d, {"c", "d"}), "a = 0 и b = 0: функция не кубическая, её график — прямая");
     if (a == 0)
-        return fallBack(parabola(b, c, d), "a = 0: функция не кубическая, её график — парабола");
+        return fallBack(parabola(b, c, d, {"b", "c", "d"}), "a = 0: функция не кубическая, её график — парабола");
 
     Builder out("Кубическая функция " + formula(Family::Cubic, a, b, c, d));
     const Value intercept(d);
-    const std::vector<Value> zeros = zerosOf(a, b, c, d);
+    const std::vector<Root> zeros = zerosOf(a, b, c, d);
     const std::string zeroList = zeros.size() == 1 ? "нуль " + zerosText(zeros) : "нули " + zerosText(zeros);
 
     std::string derivative = formula(Family::Parabola, 3 * a, 2 * b, c);
@@ -166,9 +99,9 @@ KeyPoints cubic(int a, int b, int c, int d)
     const Value inflectionX(Rational(-b, 3 * std::int64_t{a}));
     const Value inflectionY(valueAt(inflectionX.exact(), a, b, c, d));
 
-    out.line("Пересечение с осью y " + pointText(0, intercept));
+    out.line("Пересечение с осью y: " + pointText(0, intercept));
     out.line((zeros.size() == 1 ? "Нуль функции: " : "Нули функции: ") + zerosText(zeros));
-    out.line("Производная " + derivative);
+    out.line("Производная: " + derivative);
     std::string summary = zeroList;
     const std::string rising = "возрастает", falling = "убывает";
     if (reduced > 0) {
@@ -182,7 +115,7 @@ KeyPoints cubic(int a, int b, int c, int d)
         const KeyPointKind leftKind = a > 0 ? KeyPointKind::Maximum : KeyPointKind::Minimum;
         const KeyPointKind rightKind = a > 0 ? KeyPointKind::Minimum : KeyPointKind::Maximum;
         std::string l = pointName(leftName, lx, ly), r = pointName(rightName, rx, ry);
-        out.line("Экстремумы (y′ = 0): " + l + ", " + r);
+        out.line("Экстремумы (y′ = 0): " + l + "; " + r);
         const std::string outer = a > 0 ? rising : falling, inner = a > 0 ? falling : rising;
         out.line("Функция " + outer + " на " + rayText(nullptr, &lx, true) + " и на " + rayText(&rx, nullptr, true)
                  + ", " + inner + " на [" + lx.text() + "; " + rx.text() + "]");
@@ -196,14 +129,14 @@ KeyPoints cubic(int a, int b, int c, int d)
         summary += std::string(", ") + (a > 0 ? rising : falling) + ", экстремумов нет";
     }
     const std::string inflection = pointName("точка перегиба", inflectionX, inflectionY);
-    out.line("Точка перегиба " + pointText(inflectionX, inflectionY) + " (x = −b/3a)");
-    out.line("Область значений: все числа");
+    out.line("Точка перегиба: " + pointText(inflectionX, inflectionY) + " (x = −b/(3a))");
+    out.line("Область значений: " + wholeLine());
 
-    for (const Value& zero : zeros)
-        out.point(KeyPointKind::Zero, zero, 0, zeroName(zero));
+    for (const Root& zero : zeros)
+        out.point(KeyPointKind::Zero, zero.x, 0, zeroName(zero));
     out.point(KeyPointKind::Inflection, inflectionX, inflectionY, inflection);
     out.point(KeyPointKind::YIntercept, 0, intercept, yInterceptName(intercept));
-    out.summary(summary + ", " + inflection + ", пересекает ось y в " + pointText(0, intercept));
+    out.summary(summary + ", " + inflection + ", пересекает ось y в точке " + pointText(0, intercept));
     return out.take();
 }
 

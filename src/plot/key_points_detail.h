@@ -39,13 +39,36 @@ private:
     std::string expression_;
 };
 
+// A zero of a polynomial, with how many times its factor divides it.
+struct Root {
+    Value x;
+    int multiplicity = 1;
+};
+
 // "(0; −4)".
 std::string pointText(const Value& x, const Value& y);
-// "x = 2" for one, "x₁ = −2, x₂ = 2" for more; zeros in ascending order.
+// "x = 2" for one, "x₁ = −2; x₂ = 2" for more (a decimal comma inside a
+// value leaves the semicolon to part them), zeros in ascending order, a
+// multiple one named: "x = 1 (двукратный корень)".
+std::string zerosText(const std::vector<Root>& zeros);
 std::string zerosText(const std::vector<Value>& zeros);
 // "(−∞; 2]", "[−1/4; +∞)": ends as values, or empty for an infinite one.
 std::string rayText(const Value* low, const Value* high, bool closed);
+// The whole number line, "(−∞; +∞)".
+std::string wholeLine();
 std::string formula(Family family, int a, int b, int c = 0, int d = 0);
+// "log₂ 3", "lg 2": the school writes lg for base 10.
+std::string logarithmName(std::int64_t base, const std::string& of);
+
+// The coefficients' letters on the panel the pupil looks at: a cubic with
+// a = 0 falls back to a parabola whose coefficients it calls b, c and d.
+struct Letters {
+    const char* first;
+    const char* second;
+    const char* third = "";
+};
+inline constexpr Letters kLineLetters{"a", "b"};
+inline constexpr Letters kParabolaLetters{"a", "b", "c"};
 
 // Collects the result; a point met twice (a vertex on the y axis) is kept
 // once, with both names.
@@ -56,6 +79,7 @@ public:
     void line(std::string text) { result_.lines.push_back(std::move(text)); }
     void point(KeyPointKind kind, const Value& x, const Value& y, const std::string& name);
     void asymptote(bool vertical, const Value& at);
+    void guide(GuideKind kind, bool vertical, const Value& at);
     void summary(const std::string& text) { result_.summary = result_.title + ": " + text; }
     KeyPoints take() { return std::move(result_); }
 
@@ -69,11 +93,12 @@ KeyPoints fallBack(KeyPoints other, const std::string& why);
 
 // Names of points, as the tooltip shows them.
 std::string zeroName(const Value& x);                       // "нуль функции x = 2"
+std::string zeroName(const Root& zero);                     // "нуль функции x = 1 (двукратный корень)"
 std::string yInterceptName(const Value& y);                 // "пересечение с осью y (0; −4)"
 std::string pointName(const char* what, const Value& x, const Value& y);  // "вершина (1; −1)"
 
-KeyPoints straightLine(int k, int b);
-KeyPoints parabola(int a, int b, int c);
+KeyPoints straightLine(int k, int b, Letters letters = kLineLetters);
+KeyPoints parabola(int a, int b, int c, Letters letters = kParabolaLetters);
 KeyPoints cubic(int a, int b, int c, int d);
 KeyPoints hyperbola(int a, int b);
 KeyPoints exponential(int a, int b);

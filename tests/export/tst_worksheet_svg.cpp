@@ -92,7 +92,7 @@ private slots:
         QTest::newRow("exponential") << Family::Exponential << square << 20 << std::vector<int>{2, 1} << "y = 2ˣ + 1";
         QTest::newRow("exponential, steep") << Family::Exponential << square << 5 << std::vector<int>{10, -10} << "y = 10ˣ − 10";
         QTest::newRow("logarithm") << Family::Logarithmic << low << 20 << std::vector<int>{2, 1} << "y = log₂ x + 1";
-        QTest::newRow("logarithm, scale 50") << Family::Logarithmic << low << 50 << std::vector<int>{10, 1} << "y = log₁₀ x + 1";
+        QTest::newRow("logarithm, scale 50") << Family::Logarithmic << low << 50 << std::vector<int>{10, 1} << "y = lg x + 1";
     }
 
     void curveAndNumbers()

@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The key points of every setting the spinners reach, held against the
-// functions themselves: each reported zero, extremum, vertex, inflection
-// point and intercept is put back into the function (and its derivatives)
-// in long double, and the number of zeros is counted independently, by
-// sign changes on a grid that also holds the points where the derivative
-// vanishes, so a tangent zero, which does not change sign, is counted too.
-#include "plot/key_points.h"
+// The key points of every polynomial setting the spinners reach (the
+// families with asymptotes are in tst_key_points_oracle_asymptotic.cpp),
+// held against the functions themselves: each reported zero, extremum,
+// vertex, inflection point and intercept is put back into the function
+// (and its derivatives) in long double, and the number of zeros is counted
+// independently, by sign changes on a grid that also holds the points
+// where the derivative vanishes, so a tangent zero, which does not change
+// sign, is counted too.
+#include "key_points_oracle.h"
 
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <vector>
 
 using plot::Family;
 using plot::KeyPointKind;
@@ -22,59 +22,7 @@ using Real = long double;
 
 namespace {
 
-bool is(const plot::KeyPoint& p, KeyPointKind kind)
-{
-    return std::find(p.kinds.begin(), p.kinds.end(), kind) != p.kinds.end();
-}
-
-// The points of a kind, by value of their coordinates (the names are not
-// needed here, and copying them for 380,000 cubics would cost).
-struct Spot {
-    Real x, y;
-};
-
-std::vector<Spot> pointsOf(const plot::KeyPoints& k, KeyPointKind kind)
-{
-    std::vector<Spot> result;
-    for (const plot::KeyPoint& p : k.points)
-        if (is(p, kind))
-            result.push_back({p.x, p.y});
-    return result;
-}
-
-// Zeros of f on a sorted grid: a value within tolerance of 0 is a zero
-// (once, however many grid points crowd it), and so is a change of sign
-// between two neighbours that are not zeros.
-int zerosOnGrid(const std::function<Real(Real)>& f, std::vector<Real> grid, Real tolerance)
-{
-    std::sort(grid.begin(), grid.end());
-    int count = 0;
-    Real lastZero = -INFINITY;
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        const Real v = f(grid[i]);
-        if (std::fabs(v) <= tolerance) {
-            if (grid[i] - lastZero > 1e-6L)
-                ++count;
-            lastZero = grid[i];
-            continue;
-        }
-        if (i + 1 < grid.size()) {
-            const Real next = f(grid[i + 1]);
-            if (std::fabs(next) > tolerance && (v < 0) != (next < 0))
-                ++count;
-        }
-    }
-    return count;
-}
-
-std::vector<Real> uniformGrid(Real from, Real to, Real step)
-{
-    std::vector<Real> grid;
-    for (Real x = from; x < to; x += step)
-        grid.push_back(x);
-    grid.push_back(to);
-    return grid;
-}
+using namespace oracle;
 
 // The polynomial's checks; a..d with a leading 0 are the lower degrees.
 struct Polynomial {
@@ -90,8 +38,6 @@ struct Polynomial {
     }
 };
 
-bool close(Real value, Real scale) { return std::fabs(value) <= 1e-12L * scale; }
-
 void checkPolynomial(const plot::KeyPoints& k, const Polynomial& p)
 {
     const QByteArray what = QByteArray::fromStdString(k.title);
@@ -103,6 +49,18 @@ void checkPolynomial(const plot::KeyPoints& k, const Polynomial& p)
     const auto zeros = pointsOf(k, KeyPointKind::Zero);
     for (const auto& z : zeros)
         QVERIFY2(z.y == 0 && close(p.at(z.x), p.size(z.x)), what);
+    // A zero where the slope vanishes too is a double one, and where the
+    // bend vanishes as well a triple one; its name says which.
+    for (const plot::KeyPoint& z : k.points) {
+        if (!is(z, KeyPointKind::Zero))
+            continue;
+        const bool flat = close(p.slope(z.x), p.size(z.x)), straight = close(p.bend(z.x), p.size(z.x));
+        QVERIFY2(namedMultiplicity(z.name) == (flat ? (straight ? 3 : 2) : 1), what + " " + z.name.c_str());
+    }
+    // A double zero is rational: never "(−6 − √0)/2".
+    QVERIFY2(!anyTextHolds(k, "√0"), what);
+    const long long constant = static_cast<long long>(p.d);
+    checkRange(k, p.a == 0 && p.b == 0 && p.c == 0 ? &constant : nullptr);
     if (!zeroFunction) {
         // The roots lie within 1 + max|coefficient| / |leading| of 0.
         const Real lead = p.a != 0 ? p.a : p.b != 0 ? p.b : p.c != 0 ? p.c : 1;
@@ -191,79 +149,6 @@ private slots:
                 checkPolynomial(plot::keyPoints(Family::StraightLine, values), {0, 0, Real(k), Real(b)});
                 if (QTest::currentTestFailed())
                     return;
-            }
-    }
-
-    // y = a/x + b: a zero -a/b when a and b are not 0, asymptotes x = 0 and
-    // y = b; for a = 0 the line y = b without x = 0, with no point to mark.
-    void everyHyperbola()
-    {
-        for (int a = -10; a <= 10; ++a)
-            for (int b = -10; b <= 10; ++b) {
-                const int values[] = {a, b};
-                const auto k = plot::keyPoints(Family::Hyperbola, values);
-                const auto f = [&](Real x) { return a / x + b; };
-                const auto zeros = pointsOf(k, KeyPointKind::Zero);
-                QCOMPARE(zeros.size(), k.points.size());
-                for (const auto& z : zeros)
-                    QVERIFY(z.y == 0 && close(f(z.x), 1 + std::fabs(Real(b))));
-                if (a != 0) {
-                    // Each side of the pole on its own.
-                    const int left = zerosOnGrid(f, uniformGrid(-30, -0.001L, 0.125L), 1e-12L);
-                    const int right = zerosOnGrid(f, uniformGrid(0.001L, 30, 0.125L), 1e-12L);
-                    QVERIFY2(int(zeros.size()) == left + right, k.title.c_str());
-                    QCOMPARE(k.asymptotes.size(), 2u);
-                    QVERIFY(k.asymptotes[0].vertical && k.asymptotes[0].at == 0);
-                    QVERIFY(!k.asymptotes[1].vertical && k.asymptotes[1].at == b);
-                } else {
-                    QVERIFY(zeros.empty() && k.asymptotes.empty());
-                }
-            }
-    }
-
-    // y = aˣ + b for a from 1 to 10.
-    void everyExponential()
-    {
-        for (int a = 1; a <= 10; ++a)
-            for (int b = -10; b <= 10; ++b) {
-                const int values[] = {a, b};
-                const auto k = plot::keyPoints(Family::Exponential, values);
-                const auto f = [&](Real x) { return std::pow(Real(a), x) + b; };
-                const auto intercepts = pointsOf(k, KeyPointKind::YIntercept);
-                QVERIFY(intercepts.size() == 1 && intercepts[0].x == 0 && intercepts[0].y == 1 + b);
-                const auto zeros = pointsOf(k, KeyPointKind::Zero);
-                for (const auto& z : zeros)
-                    QVERIFY(z.y == 0 && close(f(z.x), 20));
-                if (a == 1) {
-                    QVERIFY(zeros.empty() && k.asymptotes.empty());  // flat: none, or every x
-                    continue;
-                }
-                QCOMPARE(int(zeros.size()), zerosOnGrid(f, uniformGrid(-8, 8, 0.125L), 1e-12L));
-                QCOMPARE(k.asymptotes.size(), 1u);
-                QVERIFY(!k.asymptotes[0].vertical && k.asymptotes[0].at == b);
-            }
-    }
-
-    // y = logₐ x + b for a from 2 to 10, b from 1 to 10: the zero a^(−b)
-    // reaches 10⁻¹⁰, so the grid is geometric.
-    void everyLogarithm()
-    {
-        for (int a = 2; a <= 10; ++a)
-            for (int b = 1; b <= 10; ++b) {
-                const int values[] = {a, b};
-                const auto k = plot::keyPoints(Family::Logarithmic, values);
-                const auto f = [&](Real x) { return std::log(x) / std::log(Real(a)) + b; };
-                const auto zeros = pointsOf(k, KeyPointKind::Zero);
-                for (const auto& p : k.points)
-                    QVERIFY(p.x > 0 && close(f(p.x) - p.y, 20));
-                std::vector<Real> grid;
-                for (int i = -160; i <= 40; ++i)
-                    grid.push_back(std::pow(2.0L, i / 4.0L));
-                QCOMPARE(int(zeros.size()), zerosOnGrid(f, grid, 1e-12L));
-                // (1; b) and (a; b + 1), apart from the zero.
-                QCOMPARE(pointsOf(k, KeyPointKind::Point).size(), 2u);
-                QCOMPARE(k.asymptotes.size(), 1u);
-                QVERIFY(k.asymptotes[0].vertical && k.asymptotes[0].at == 0);
             }
     }
 };

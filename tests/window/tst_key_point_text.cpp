@@ -108,8 +108,8 @@ private slots:
     // plot's description.
     void summaryOfThePlot()
     {
-        const QString sentence = QStringLiteral("Парабола y = x² − 4: ветви вверх, вершина (0; −4), нули x₁ = −2, "
-                                                "x₂ = 2, пересекает ось y в (0; −4)");
+        const QString sentence = QStringLiteral("Парабола y = x² − 4: ветви вверх, вершина (0; −4), нули x₁ = −2; "
+                                                "x₂ = 2, пересекает ось y в точке (0; −4)");
         QCOMPARE(QString::fromStdString(plot::keyPoints(Family::Parabola, std::vector<int>{1, 0, -4}).summary),
                  sentence);
     }

@@ -45,6 +45,17 @@ QList<QPoint> dotAt(int x, int y)
     return pixels;
 }
 
+// The dash-dotted axis of symmetry down a column: 7 pixels drawn, 2 left,
+// 1 drawn, 2 left, from the top row.
+QList<QPoint> axisAt(int x, int height)
+{
+    QList<QPoint> pixels;
+    for (int y = 0; y < height; ++y)
+        if (y % 12 < 7 || y % 12 == 9)
+            pixels << QPoint(x, y);
+    return pixels;
+}
+
 // The bitmap shows the dots in the marks' colour and is the fresh plot of
 // its values everywhere else.
 void verifyDots(const window::Panel& panel, const QList<QPoint>& dots)
@@ -117,13 +128,13 @@ private slots:
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(linesOf(Family::Parabola).value(0), QStringLiteral("Парабола y = x² + x + 1"));
-        QVERIFY(window->text().contains(QStringLiteral("Вершина (−1/2; 3/4)")));
+        QVERIFY(window->text().contains(QStringLiteral("Вершина: (−1/2; 3/4)")));
 
         clickArrow(parabola.controls().spinners[0], controls::TUpDown::btNext);
         QCOMPARE(parabola.controls().coefficientBoxes[0]->text(), QStringLiteral("2"));
         QCOMPARE(linesOf(Family::Parabola).value(0), QStringLiteral("Парабола y = 2x² + x + 1"));
-        QVERIFY(window->text().contains(QStringLiteral("Вершина (−1/4; 7/8)")));
-        QVERIFY(!window->text().contains(QStringLiteral("Вершина (−1/2; 3/4)")));
+        QVERIFY(window->text().contains(QStringLiteral("Вершина: (−1/4; 7/8)")));
+        QVERIFY(!window->text().contains(QStringLiteral("Вершина: (−1/2; 3/4)")));
 
         clickArrow(parabola.controls().spinners[0], controls::TUpDown::btPrev);
         QCOMPARE(linesOf(Family::Parabola).value(0), QStringLiteral("Парабола y = x² + x + 1"));
@@ -182,8 +193,9 @@ private slots:
 
     // Marks on the parabola y = x² + x + 1 at scale 20: dots at the vertex
     // (−1/2; 3/4), column 116 − 10, row 116 − 15, and the y-intercept (0; 1),
-    // row 96. After a = 2 the vertex (−1/4; 7/8) goes to column 111 and row
-    // 116 − 18 (17.5 rounds to even). Turned off, the plot is a fresh one.
+    // row 96, and the axis of symmetry down column 106. After a = 2 the
+    // vertex (−1/4; 7/8) goes to column 111 and row 116 − 18 (17.5 rounds to
+    // even), the axis with it. Turned off, the plot is a fresh one.
     void marksFollowAndLeaveNoTrace()
     {
         const window::Panel& parabola = panelOf(Family::Parabola);
@@ -192,7 +204,7 @@ private slots:
         QVERIFY(choose(Family::Parabola, kMarksItem));
         QVERIFY(panelOf(Family::Parabola).state.marking);
         QVERIFY(!panelOf(Family::Hyperbola).state.marking);
-        verifyDots(parabola, dotAt(106, 101) + dotAt(116, 96));
+        verifyDots(parabola, axisAt(106, 232) + dotAt(106, 101) + dotAt(116, 96));
         QCOMPARE(hyperbola.plot()->bitmap(), freshRedraw(hyperbola));
 
         // A plot drawn afresh (a larger PNG, a scaled screen) has them too:
@@ -204,7 +216,7 @@ private slots:
         QVERIFY(window::renderPlot(taken, 2, false).pixel(2 * 106 + 1, 2 * 101 + 1) != dot);
 
         clickArrow(parabola.controls().spinners[0], controls::TUpDown::btNext);
-        verifyDots(parabola, dotAt(111, 98) + dotAt(116, 96));
+        verifyDots(parabola, axisAt(111, 232) + dotAt(111, 98) + dotAt(116, 96));
         clickArrow(parabola.controls().spinners[0], controls::TUpDown::btPrev);
 
         QMenu* menu = openContextMenu(parabola.plot(), QPoint(30, 30));
@@ -218,7 +230,9 @@ private slots:
         clickArrow(parabola.controls().spinners[0], controls::TUpDown::btPrev);
     }
 
-    // Asymptotes are dashed: the hyperbola's y = 1 runs along row 96.
+    // Asymptotes are dashed: the hyperbola's y = 1 runs along row 96, and
+    // x = 0 beside the y axis, down column 117 (the axis, in column 116,
+    // begins at row 10).
     void asymptotesAreDashed()
     {
         const window::Panel& hyperbola = panelOf(Family::Hyperbola);
@@ -228,6 +242,10 @@ private slots:
         QCOMPARE(bitmap.pixel(3, 96), kMark);
         QCOMPARE(bitmap.pixel(5, 96), qRgb(255, 255, 255));
         QCOMPARE(bitmap.pixel(7, 96), kMark);
+        QCOMPARE(bitmap.pixel(117, 0), kMark);
+        QCOMPARE(bitmap.pixel(117, 3), kMark);
+        QCOMPARE(bitmap.pixel(117, 5), qRgb(255, 255, 255));
+        QCOMPARE(bitmap.pixel(116, 0), qRgb(255, 255, 255));
         QVERIFY(choose(Family::Hyperbola, kMarksItem));
         QCOMPARE(hyperbola.plot()->bitmap(), freshRedraw(hyperbola));
     }

@@ -60,7 +60,7 @@ private slots:
         row("exponential, base 1", Family::Exponential, {1, -1}, "y = 1ˣ − 1");
         row("exponential, b = 0", Family::Exponential, {10, 0}, "y = 10ˣ");
         row("logarithm at start", Family::Logarithmic, {2, 1}, "y = log₂ x + 1");
-        row("logarithm, base 10", Family::Logarithmic, {10, 7}, "y = log₁₀ x + 7");
+        row("logarithm, base 10: lg", Family::Logarithmic, {10, 7}, "y = lg x + 7");
     }
 
     void formulaWrittenAsOnTheBoard()
