@@ -84,18 +84,23 @@ QString keyPointNamesNear(const PlotValues& values, QPoint pixel)
     if (!names.isEmpty())
         return names.join(QLatin1Char('\n'));
 
-    // Else the asymptotes' lines within reach, the nearer first.
-    std::vector<std::pair<std::int64_t, const plot::Asymptote*>> near;
-    for (const plot::Asymptote& line : points.asymptotes) {
-        const std::int32_t at = line.vertical ? plot::columnOf(frame, line.at) : plot::rowOf(frame, line.at);
-        const bool inside = line.vertical ? plot::insidePlot(frame, at, 0) : plot::insidePlot(frame, 0, at);
-        const std::int64_t distance = std::abs(std::int64_t{at} - (line.vertical ? pixel.x() : pixel.y()));
+    // Else the lines within reach, asymptotes and the axis of symmetry, the
+    // nearer first.
+    std::vector<std::pair<std::int64_t, const std::string*>> near;
+    const auto lineNear = [&](bool vertical, long double value, const std::string& name) {
+        const std::int32_t at = vertical ? plot::columnOf(frame, value) : plot::rowOf(frame, value);
+        const bool inside = vertical ? plot::insidePlot(frame, at, 0) : plot::insidePlot(frame, 0, at);
+        const std::int64_t distance = std::abs(std::int64_t{at} - (vertical ? pixel.x() : pixel.y()));
         if (inside && distance <= kKeyPointReach)
-            near.emplace_back(distance, &line);
-    }
+            near.emplace_back(distance, &name);
+    };
+    for (const plot::Asymptote& line : points.asymptotes)
+        lineNear(line.vertical, line.at, line.name);
+    for (const plot::GuideLine& line : points.guides)
+        lineNear(line.vertical, line.at, line.name);
     std::stable_sort(near.begin(), near.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
-    for (const auto& [distance, line] : near)
-        addName(names, line->name);
+    for (const auto& [distance, name] : near)
+        addName(names, *name);
     return names.join(QLatin1Char('\n'));
 }
 

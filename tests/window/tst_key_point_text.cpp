@@ -50,7 +50,11 @@ private slots:
         row("vertex, 4 px up", Family::Parabola, 20, parabola, {136, 132}, vertex);
         row("vertex, 3 and 2 px off", Family::Parabola, 20, parabola, {139, 138}, vertex);
         row("vertex, 5 px left", Family::Parabola, 20, parabola, {131, 136}, "");
-        row("vertex, 3 and 3 px off", Family::Parabola, 20, parabola, {139, 139}, "");
+        // Its axis of symmetry x = 1 runs down column 136.
+        row("axis of symmetry, 4 px left", Family::Parabola, 20, parabola, {132, 40}, "ось симметрии x = 1");
+        row("axis of symmetry, 5 px left", Family::Parabola, 20, parabola, {131, 40}, "");
+        // Out of the vertex's reach, within its axis of symmetry's (below).
+        row("vertex, 3 and 3 px off", Family::Parabola, 20, parabola, {139, 139}, "ось симметрии x = 1");
         row("zero at 2", Family::Parabola, 20, parabola, {157, 118}, "нуль функции x = 2");
         row("zero at 0, the intercept too", Family::Parabola, 20, parabola, {116, 116},
             "нуль функции x = 0, пересечение с осью y (0; 0)");
