@@ -3,6 +3,8 @@
 
 #include "controls/tedit.h"
 
+#include "controls/accessible_roles.h"
+
 #include <QFocusEvent>
 
 #include <utility>
@@ -16,6 +18,7 @@ TEdit::TEdit(QWidget* parent)
     // The text line at the top of the box, as a system edit box has it: the
     // credit box, cut by the window's bottom edge, still shows its letters.
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    installAccessibleRoles();
 }
 
 void TEdit::setText(const QString& text)

@@ -3,6 +3,7 @@
 
 #include "controls/tvaluebox.h"
 
+#include "controls/tupdown.h"
 #include "controls/value_fit.h"
 
 #include <QInputMethodEvent>
@@ -16,6 +17,16 @@ TValueBox::TValueBox(const QString& text, QWidget* parent)
 {
     setReadOnly(true);
     setText(text);
+}
+
+TUpDown* TValueBox::spinner() const
+{
+    return spinner_;
+}
+
+void TValueBox::setSpinner(TUpDown* spinner)
+{
+    spinner_ = spinner;
 }
 
 void TValueBox::textWritten()

@@ -5,7 +5,11 @@
 
 #include "controls/tedit.h"
 
+#include <QPointer>
+
 namespace controls {
+
+class TUpDown;
 
 // A spinner's read-only box (see TUpDown). Its text can be selected and
 // copied, never edited: not by keys, a paste, a drop or an input method.
@@ -18,6 +22,10 @@ class TValueBox : public TEdit {
 public:
     explicit TValueBox(const QString& text = {}, QWidget* parent = nullptr);
 
+    // The spinner bound to the box (TUpDown::setAssociate), if any.
+    TUpDown* spinner() const;
+    void setSpinner(TUpDown* spinner);
+
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
@@ -29,6 +37,7 @@ protected:
 private:
     void fitWholeText();
 
+    QPointer<TUpDown> spinner_;
     bool fitting_ = false;
     int stretch_ = 0;  // the condensed font's stretch; 0: the inherited font
 };
