@@ -4,6 +4,7 @@
 #include "controls/tpanel.h"
 
 #include "controls/accessible_roles.h"
+#include "controls/focus_ring.h"
 
 #include <QPainter>
 
@@ -15,6 +16,7 @@ TPanel::TPanel(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel
     installAccessibleRoles();
+    followFocusRing(this);
 }
 
 void TPanel::setColor(const QColor& color)
@@ -47,6 +49,7 @@ void TPanel::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawLine(right, 0, right, bottom);
     painter.drawLine(0, bottom, right, bottom);
+    paintFocusRing(painter, this, color());
 }
 
 }  // namespace controls
