@@ -13,6 +13,8 @@ namespace controls {
 
 namespace {
 
+bool highContrastOn = false;
+
 double channel(double value)
 {
     return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
@@ -38,6 +40,16 @@ QColor blackOrWhiteOn(const QColor& background)
     const QColor black(Qt::black);
     const QColor white(Qt::white);
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+}
+
+void setHighContrast(bool on)
+{
+    highContrastOn = on;
+}
+
+bool highContrast()
+{
+    return highContrastOn;
 }
 
 QColor backdropOf(const QWidget* widget)
