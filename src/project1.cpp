@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "controls/contrast.h"
 #include "controls/tapplication.h"
 #include "startup/launch.h"
 #include "unit1.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
         return *launch.exitCode();
     controls::TApplication Application(argc, argv);
     launch.applicationStarted();
+    controls::setHighContrast(launch.highContrast());
     try {
         Application.CreateForm(Form1);
     } catch (const std::exception& failure) {

@@ -5,6 +5,8 @@
 
 #include "controls/colors.h"
 #include "controls/guarded_call.h"
+#include "controls/tnamebox.h"
+#include "controls/tvaluebox.h"
 #include "pictures/formula_picture.h"
 
 #include <algorithm>
@@ -40,13 +42,10 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         label->setText(text);
         return label;
     }
-    case ControlKind::ValueBox: {
-        auto* box = new TEdit(text, parent);
-        box->setReadOnly(true);
-        return box;
-    }
+    case ControlKind::ValueBox:
+        return new controls::TValueBox(text, parent);
     case ControlKind::NameBox:
-        return new TEdit(text, parent);
+        return new controls::TNameBox(text, parent);
     case ControlKind::UpDown: {
         auto* spinner = new TUpDown(parent);
         spinner->setMin(row.min);

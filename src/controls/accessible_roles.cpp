@@ -3,6 +3,9 @@
 
 #include "controls/accessible_roles.h"
 
+#include "controls/accessible_spin_field.h"
+#include "controls/accessible_text.h"
+#include "controls/accessible_value_box.h"
 #include "controls/tform.h"
 #include "controls/timage.h"
 #include "controls/tpanel.h"
@@ -49,6 +52,9 @@ void installAccessibleRoles()
 {
     static const bool installed = [] {
         QAccessible::installFactory(makeInterface);
+        AccessibleTextBox::install();
+        AccessibleSpinField::install();
+        AccessibleValueBox::install();
         return true;
     }();
     Q_UNUSED(installed);

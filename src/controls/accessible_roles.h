@@ -8,7 +8,10 @@ namespace controls {
 // Tells Qt's accessibility what our plain widgets are, which it would
 // otherwise take for fillers: the form is a window, a panel a group of
 // controls, an image a graphic with the name and the description its owner
-// gives it (TImage::setSpokenText). Safe to call often.
+// gives it (TImage::setSpokenText). The text boxes, ours and Qt's, answer
+// as accessible_text.h tells, and a value box is its spinner's spin button.
+// Before the first of these widgets is made, or an interface made for it
+// then would stay its base class's; safe to call often.
 void installAccessibleRoles();
 
 }  // namespace controls

@@ -3,6 +3,7 @@
 
 #include "controls/tapplication.h"
 
+#include "controls/accessible_roles.h"
 #include "controls/app_assets.h"
 #include "controls/guarded_call.h"
 
@@ -26,6 +27,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // Before any window exists, so every widget is made with this font.
     setFont(bundledWindowFont());
     installRussianQtTexts(*this);
+    // Before any widget; also for the line edits and spin boxes of Qt's own
+    // dialogs.
+    installAccessibleRoles();
 }
 
 TApplication::~TApplication()

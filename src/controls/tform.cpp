@@ -4,6 +4,7 @@
 #include "controls/tform.h"
 
 #include "controls/accessible_roles.h"
+#include "controls/focus_ring.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -19,6 +20,7 @@ TForm::TForm(QWidget* parent)
     // boxes) a font of its own.
     setFont(QApplication::font());
     installAccessibleRoles();
+    followFocusRing(this);
 }
 
 void TForm::setTabSequence(const QList<QWidget*>& stops)
@@ -36,7 +38,9 @@ void TForm::setTabSequence(const QList<QWidget*>& stops)
 
 void TForm::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), Qt::white);
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    paintFocusRing(painter, this, Qt::white);
 }
 
 // Tab presses in any child bubble up to here. Walking our own list makes the

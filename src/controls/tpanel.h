@@ -9,7 +9,10 @@
 namespace controls {
 
 // A plain coloured panel with a raised one-pixel bevel. It takes no focus and
-// ignores the mouse; Qt clips its children to it.
+// ignores the mouse; Qt clips its children to it. It paints the focus ring
+// of its focused box (focus_ring.h). In high contrast (setHighContrast) its
+// labels' texts and its track bars' ticks take the text colour that reads
+// best on it.
 class TPanel : public QWidget {
     Q_OBJECT
 public:
@@ -23,8 +26,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void colourTexts();
+    void colourText(QWidget* child);
+
     QColor color_;
     bool menuHighlight_ = false;
 };

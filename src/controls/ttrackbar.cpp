@@ -3,6 +3,9 @@
 
 #include "controls/ttrackbar.h"
 
+#include "controls/contrast.h"
+#include "controls/focus_ring.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -24,9 +27,9 @@ namespace {
 // holding the button repeats the page. The channel is plain: a filled part
 // would read as a selected range, which the bar does not have. The ticks are
 // drawn in the text colour, where the style's faint grey would vanish on
-// the lighter panels. The keyboard focus shows as a dotted frame round the
-// bar in black and white, one of which stands out against any panel colour;
-// the thumb looks the same with or without it.
+// the lighter panels. The keyboard focus shows as a ring two pixels wide
+// along the bar's edge, black or white as stands out more on its panel; the
+// thumb looks the same with or without it.
 class TrackBarStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -58,7 +61,7 @@ public:
         rest.subControls &= ~(SC_SliderGroove | SC_SliderTickmarks);
         QProxyStyle::drawComplexControl(control, &rest, painter, widget);
         if (slider->state & State_HasFocus)
-            drawFocusFrame(slider->rect, painter);
+            drawFocusFrame(slider->rect, widget, painter);
     }
 
 private:
@@ -94,20 +97,11 @@ private:
         painter->restore();
     }
 
-    // Alternate black and white pixels along the bar's edge.
-    static void drawFocusFrame(const QRect& rect, QPainter* painter)
+    // A solid ring along the bar's edge, on the panel, in the colour that
+    // stands out most there (see focus_ring.h).
+    static void drawFocusFrame(const QRect& rect, const QWidget* widget, QPainter* painter)
     {
-        painter->save();
-        QPen white(Qt::white, 1);
-        painter->setPen(white);
-        painter->setBrush(Qt::NoBrush);
-        const QRect frame = rect.adjusted(0, 0, -1, -1);
-        painter->drawRect(frame);
-        QPen dots(Qt::black, 1, Qt::CustomDashLine);
-        dots.setDashPattern({1, 1});
-        painter->setPen(dots);
-        painter->drawRect(frame);
-        painter->restore();
+        drawRing(*painter, rect, blackOrWhiteOn(widget ? backdropOf(widget) : QColor(Qt::white)));
     }
 };
 

@@ -4,7 +4,7 @@
 #include "controls/tupdown.h"
 
 #include "controls/accessible_updown.h"
-#include "controls/tedit.h"
+#include "controls/tvaluebox.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -69,9 +69,13 @@ void TUpDown::setAssociate(TEdit* box)
 {
     if (box_)
         box_->removeEventFilter(this);
+    if (auto* valueBox = qobject_cast<TValueBox*>(box_.data()); valueBox && valueBox->spinner() == this)
+        valueBox->setSpinner(nullptr);
     box_ = box;
     if (!box_)
         return;
+    if (auto* valueBox = qobject_cast<TValueBox*>(box_.data()))
+        valueBox->setSpinner(this);
     box_->installEventFilter(this);
     writeToBox();
     placeAgainstBox();
@@ -135,9 +139,15 @@ void TUpDown::settle(int value, Button button)
         writeToBox();
         // Qt makes an object's accessibility interface as soon as an event
         // names it; without an assistive client there is nobody to tell.
+        // The box too: with the focus, it is the spin button a screen
+        // reader speaks the new value of.
         if (QAccessible::isActive()) {
             QAccessibleValueChangeEvent change(this, position_);
             QAccessible::updateAccessibility(&change);
+            if (qobject_cast<TValueBox*>(box_.data())) {
+                QAccessibleValueChangeEvent boxChange(box_.data(), position_);
+                QAccessible::updateAccessibility(&boxChange);
+            }
         }
     }
     emit clicked(button);

@@ -56,6 +56,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             result.action = CommandLine::Action::Version;
             return result;
         }
+        if (argument == "--high-contrast") {
+            result.highContrast = true;
+            continue;
+        }
         if (argument.size() < 2 || argument[0] != '-')
             return refuse("unexpected argument '" + std::string(argument) + "'");
 
@@ -84,13 +88,15 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
 
 std::string usageText()
 {
-    return "Usage: krivogram [QT-OPTION...]\n"
+    return "Usage: krivogram [--high-contrast] [QT-OPTION...]\n"
            "Open Krivogram's window: six panels that plot a cubic, a straight line,\n"
            "a parabola, a hyperbola, an exponential function and a logarithm.\n"
            "\n"
            "Options:\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
+           "      --high-contrast  draw the panels' texts and the track bars' ticks in\n"
+           "                       black or white, whichever reads better on the panel\n"
            "\n"
            "Qt's own options are accepted too, among them:\n"
            "  -platform NAME       the window system: xcb (X11) or wayland; without it\n"

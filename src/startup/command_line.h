@@ -8,7 +8,7 @@
 
 namespace startup {
 
-// What the command line asks for. The program has two options of its own;
+// What the command line asks for. The program has three options of its own;
 // every option Qt itself understands passes through untouched to the
 // application object, and anything else is refused before a window or a
 // display is needed.
@@ -18,6 +18,7 @@ struct CommandLine {
     std::string complaint;                // Refuse: one line, without the program's name
     std::optional<std::string> platform;  // the value of Qt's -platform
     std::optional<std::string> display;   // the value of Qt's -display
+    bool highContrast = false;            // --high-contrast: texts readable on every panel
 };
 
 // Reads argv as Qt would, with one or two leading dashes alike, but without

@@ -50,6 +50,7 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
 Launch::Launch(int argc, char** argv)
 {
     const CommandLine commandLine = parseCommandLine(argc, argv);
+    highContrast_ = commandLine.highContrast;
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         std::fputs(usageText().c_str(), stdout);

@@ -32,6 +32,9 @@ public:
     // or the version, 2 after a wrong option, 1 when no display answers.
     std::optional<int> exitCode() const { return exitCode_; }
 
+    // --high-contrast was given.
+    bool highContrast() const { return highContrast_; }
+
     // The application object stands: Qt's held messages go out, and its
     // messages flow as usual from now on.
     void applicationStarted();
@@ -40,6 +43,7 @@ private:
     void releaseMessages();
 
     std::optional<int> exitCode_;
+    bool highContrast_ = false;
     bool holding_ = false;
 };
 

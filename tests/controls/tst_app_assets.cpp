@@ -7,7 +7,7 @@
 
 #include "controls/app_assets.h"
 #include "controls/tapplication.h"
-#include "controls/tedit.h"
+#include "controls/tnamebox.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -20,7 +20,7 @@
 
 #include <memory>
 
-using controls::TEdit;
+using controls::TNameBox;
 
 namespace {
 
@@ -92,7 +92,7 @@ void TestAppAssets::contextMenuIsRussian()
 {
     QCOMPARE(qEnvironmentVariable("LANG"), QStringLiteral("C"));
     QWidget window;
-    auto* box = new TEdit(QStringLiteral("Парабола"), &window);
+    auto* box = new TNameBox(QStringLiteral("Парабола"), &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));

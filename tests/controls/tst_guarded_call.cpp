@@ -3,7 +3,7 @@
 
 #include "controls/guarded_call.h"
 #include "controls/tapplication.h"
-#include "controls/tedit.h"
+#include "controls/tvaluebox.h"
 #include "controls/ttrackbar.h"
 #include "controls/tupdown.h"
 #include "error_boxes.h"
@@ -84,7 +84,7 @@ private slots:
         QFETCH(Failure, failure);
         QFETCH(QString, shown);
         QWidget window;
-        auto* box = new controls::TEdit(QStringLiteral("0"), &window);
+        auto* box = new controls::TValueBox(QStringLiteral("0"), &window);
         box->setGeometry(10, 10, 30, 23);
         auto* spinner = new TUpDown(&window);
         spinner->resize(17, 23);

@@ -4,7 +4,7 @@
 // A name box: how much it keeps, what its undo does, what memory it holds
 // however often a pupil pastes, and where its view stands.
 
-#include "controls/tedit.h"
+#include "controls/tnamebox.h"
 
 #include <QClipboard>
 #include <QMenu>
@@ -20,7 +20,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
-using controls::TEdit;
+using controls::TNameBox;
 
 namespace {
 
@@ -54,8 +54,8 @@ QString mixedScripts(qsizetype length)
 
 struct Fixture {
     QWidget window;
-    TEdit* name = new TEdit(QString::fromUtf8("Парабола"), &window);
-    TEdit* other = new TEdit(QStringLiteral("other"), &window);
+    TNameBox* name = new TNameBox(QString::fromUtf8("Парабола"), &window);
+    TNameBox* other = new TNameBox(QStringLiteral("other"), &window);
 
     Fixture()
     {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "controls/tedit.h"
+#include "controls/tnamebox.h"
+#include "controls/tvaluebox.h"
 
 #include <QClipboard>
 #include <QMenu>
@@ -12,26 +13,27 @@
 #include <memory>
 
 using controls::TEdit;
+using controls::TNameBox;
+using controls::TValueBox;
 
 namespace {
 
 // A value box, a name box and a bystander box in one shown, active window.
 struct Fixture {
     QWidget window;
-    TEdit* value = new TEdit("20", &window);
-    TEdit* name = new TEdit(QString::fromUtf8("Парабола"), &window);
-    TEdit* bystander = new TEdit("credit", &window);
+    TValueBox* value = new TValueBox("20", &window);
+    TNameBox* name = new TNameBox(QString::fromUtf8("Парабола"), &window);
+    TNameBox* bystander = new TNameBox("credit", &window);
 
     Fixture()
     {
-        value->setReadOnly(true);
         value->setGeometry(10, 10, 32, 23);
         name->setGeometry(10, 40, 72, 23);
         bystander->setGeometry(10, 70, 120, 23);
         window.resize(200, 120);
         window.show();
     }
-    TEdit* box(bool readOnly) const { return readOnly ? value : name; }
+    TEdit* box(bool readOnly) const { return readOnly ? static_cast<TEdit*>(value) : name; }
 };
 
 void dropText(TEdit* box, const QString& text)

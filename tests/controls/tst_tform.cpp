@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controls/colors.h"
-#include "controls/tedit.h"
+#include "controls/tnamebox.h"
+#include "controls/tvaluebox.h"
 #include "controls/tform.h"
 #include "controls/tlabel.h"
 #include "controls/tpanel.h"
@@ -21,14 +22,14 @@ class SampleForm : public TForm {
 public:
     TPanel* left = new TPanel(this);
     TPanel* right = new TPanel(this);
-    TEdit* credit = new TEdit("credit", this);
-    TEdit* coefficient = new TEdit("1", left);
+    TEdit* credit = new TNameBox("credit", this);
+    TEdit* coefficient = new TValueBox("1", left);
     TUpDown* spinner = new TUpDown(left);
     TLabel* label = new TLabel("h =", left);
-    TEdit* scale = new TEdit("20", left);
+    TEdit* scale = new TValueBox("20", left);
     TTrackBar* bar = new TTrackBar(left);
-    TEdit* name = new TEdit("name", left);
-    TEdit* rightScale = new TEdit("20", right);
+    TEdit* name = new TNameBox("name", left);
+    TEdit* rightScale = new TValueBox("20", right);
     TTrackBar* rightBar = new TTrackBar(right);
 
     SampleForm()
@@ -41,12 +42,10 @@ public:
         right->useMenuHighlightColor();
         credit->setGeometry(250, 200, 150, 23);
         coefficient->setGeometry(10, 10, 25, 23);
-        coefficient->setReadOnly(true);
         spinner->resize(17, 23);
         spinner->setAssociate(coefficient);
         label->move(10, 50);
         scale->setGeometry(40, 50, 32, 23);
-        scale->setReadOnly(true);
         bar->setGeometry(10, 90, 130, 32);
         name->setGeometry(10, 150, 100, 23);
         rightScale->setGeometry(10, 10, 32, 23);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "controls/focus_ring.h"
 #include "trackbar_fixture.h"
 
 #include <QSignalSpy>
@@ -202,9 +203,10 @@ void TestTTrackBar::panelShowsAroundTheChannel()
     const QImage shot = f.panel.grab().toImage();
     const QColor panelColour = controls::colorFromBgr(0x34FE53);
     // The bar's top corners lie above the channel and beside the thumb;
-    // one pixel in, as the edge carries the focus frame when focused.
-    const QPoint topLeft = f.bar->geometry().topLeft() + QPoint(1, 1);
-    const QPoint topRight = f.bar->geometry().topRight() + QPoint(-1, 1);
+    // just inside the focus ring the edge carries when focused.
+    const int in = controls::kFocusRingWidth;
+    const QPoint topLeft = f.bar->geometry().topLeft() + QPoint(in, in);
+    const QPoint topRight = f.bar->geometry().topRight() + QPoint(-in, in);
     QCOMPARE(shot.pixelColor(topLeft), panelColour);
     QCOMPARE(shot.pixelColor(topRight), panelColour);
 }
@@ -223,10 +225,11 @@ void TestTTrackBar::channelIsPlainAndTicksShow()
     const auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < 100; };
     int mostTicks = 0;
     bool underTheThumb = false;
-    // Inside the bar's edge, which carries the focus frame when focused.
-    for (int y = thumb.bottom() + 1; y < shot.height() - 1; ++y) {
+    // Inside the bar's edge, which carries the focus ring when focused.
+    const int in = controls::kFocusRingWidth;
+    for (int y = thumb.bottom() + 1; y < shot.height() - in; ++y) {
         int ticks = 0;
-        for (int x = 1; x < shot.width() - 1; ++x)
+        for (int x = in; x < shot.width() - in; ++x)
             ticks += dark(x, y) && !dark(x - 1, y);
         mostTicks = std::max(mostTicks, ticks);
         underTheThumb = underTheThumb || dark(thumb.center().x(), y);

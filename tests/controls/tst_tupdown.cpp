@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Krivogram developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "controls/tedit.h"
+#include "controls/tnamebox.h"
+#include "controls/tvaluebox.h"
 #include "controls/tupdown.h"
 #include "updown_fixture.h"
 
@@ -9,7 +10,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using controls::TEdit;
 using controls::TUpDown;
 
 class TestTUpDown : public QObject {
@@ -189,7 +189,7 @@ void TestTUpDown::clickStepsOnlyWhenReleasedOverThePressedButton()
 void TestTUpDown::takesNoFocusAndIgnoresKeys()
 {
     SpinnerFixture f(-10, 10, 1);
-    auto* other = new TEdit("x", &f.parent);
+    auto* other = new controls::TNameBox("x", &f.parent);
     other->setGeometry(0, 0, 40, 23);
     f.parent.show();
     QVERIFY(QTest::qWaitForWindowActive(&f.parent));

@@ -3,7 +3,7 @@
 
 // Holding a spinner's arrow: the repeats, their pace, and the end of a hold
 // by a release or by whatever takes the mouse from the spinner.
-#include "controls/tedit.h"
+#include "controls/tvaluebox.h"
 #include "controls/tupdown.h"
 #include "updown_fixture.h"
 
@@ -14,7 +14,7 @@
 
 #include <memory>
 
-using controls::TEdit;
+using controls::TValueBox;
 using controls::TUpDown;
 
 class TestTUpDownHold : public QObject {
@@ -85,7 +85,7 @@ void TestTUpDownHold::holdingAtTheMaximumKeepsReporting()
 void TestTUpDownHold::holdingInRealTime()
 {
     QWidget parent;
-    auto* box = new TEdit(QString(), &parent);
+    auto* box = new TValueBox(QString(), &parent);
     box->setGeometry(10, 10, 30, 23);
     auto* spinner = new TUpDown(&parent);
     spinner->resize(17, 23);

@@ -4,7 +4,7 @@
 // A spinner held on a real X server while its window is unmapped, as a
 // switch of virtual desktop does: the release goes to another window and
 // never reaches the spinner, which must stop stepping all the same.
-#include "controls/tedit.h"
+#include "controls/tvaluebox.h"
 #include "controls/tupdown.h"
 #include "manual_time.h"
 #include "x_display.h"
@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <memory>
 
-using controls::TEdit;
+using controls::TValueBox;
 using controls::TUpDown;
 
 namespace {
@@ -70,7 +70,7 @@ private slots:
         window.setWindowTitle("spinner");
         window.setWindowFlag(Qt::WindowDoesNotAcceptFocus, !takesFocus);
         window.setGeometry(100, 100, 200, 100);
-        auto* box = new TEdit(QString(), &window);
+        auto* box = new TValueBox(QString(), &window);
         box->setGeometry(20, 20, 40, 23);
         auto* spinner = new TUpDown(&window);
         spinner->resize(17, 23);

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "controls/tedit.h"
+#include "controls/tvaluebox.h"
 #include "controls/tupdown.h"
 #include "manual_time.h"
 
@@ -18,13 +18,12 @@
 // the test may show, its repeats on a manual clock.
 struct SpinnerFixture {
     QWidget parent;
-    controls::TEdit* box = new controls::TEdit(QString(), &parent);
+    controls::TValueBox* box = new controls::TValueBox(QString(), &parent);
     controls::TUpDown* spinner = new controls::TUpDown(&parent);
     ManualTime* time = nullptr;
 
     SpinnerFixture(int min, int max, int start)
     {
-        box->setReadOnly(true);
         box->setGeometry(264, 88, 19, 23);
         spinner->setGeometry(0, 0, 17, 10);
         spinner->setMin(min);

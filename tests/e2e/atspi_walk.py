@@ -210,7 +210,9 @@ def run(walk):
     check(focused == TAB_ORDER[1:] + TAB_ORDER[:1], f"focus followed Tab as {focused}")
 
     # Each spinner's Increase steps its box once and renames its plot.
-    spinners = [n for n in objects if n.getRole() == pyatspi.ROLE_SPIN_BUTTON]
+    # The value boxes are spin buttons too (the one a pupil works); these
+    # are the spinners beside them.
+    spinners = [n for n in objects if n.getRole() == pyatspi.ROLE_SPIN_BUTTON and ": изменить " in n.name]
     check(len(spinners) == 21, f"{len(spinners)} spinners")
     plots = {}
     for node in objects:
@@ -265,6 +267,48 @@ def run(walk):
     print("\n".join(walk_lines))
 
 
+def start_session(scratch, started):
+    """A private X server, session bus and AT-SPI registry; returns the
+    environment a program and a reader use there. The processes started go
+    into started, to be ended by stop(). Raises Skip when the registry
+    cannot start, and connects this process's pyatspi to it."""
+    server, display = start_x(scratch)
+    started.append(server)
+    bus, address = start_bus(scratch)
+    started.append(bus)
+    environment = dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=address,
+                       XDG_RUNTIME_DIR=scratch, QT_QPA_PLATFORM="xcb",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0")
+    environment.pop("AT_SPI_BUS_ADDRESS", None)
+    os.chmod(scratch, 0o700)
+
+    # The registry: the AT-SPI bus launcher starts the accessibility bus
+    # and the registry daemon on it.
+    if not os.access(LAUNCHER, os.X_OK) or not os.access(REGISTRY, os.X_OK):
+        raise Skip(f"{LAUNCHER} or {REGISTRY} is missing")
+    launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], env=environment,
+                                stdout=subprocess.DEVNULL,
+                                stderr=open(os.path.join(scratch, "launcher.log"), "w"))
+    started.append(launcher)
+    if not wait_for_accessibility_bus(environment, 20):
+        raise Skip("the AT-SPI bus launcher did not answer on the session bus")
+
+    os.environ.update(environment)  # before pyatspi connects
+    os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+    return environment
+
+
+def stop(started):
+    """Ends what start_session and the caller started, last first."""
+    for process in reversed(started):
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
@@ -277,29 +321,7 @@ def main():
     started = []
     scratch = tempfile.mkdtemp(prefix="krivogram-atspi-")
     try:
-        server, display = start_x(scratch)
-        started.append(server)
-        bus, address = start_bus(scratch)
-        started.append(bus)
-        environment = dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=address,
-                           XDG_RUNTIME_DIR=scratch, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0")
-        environment.pop("AT_SPI_BUS_ADDRESS", None)
-        os.chmod(scratch, 0o700)
-
-        # The registry: the AT-SPI bus launcher starts the accessibility bus
-        # and the registry daemon on it.
-        if not os.access(LAUNCHER, os.X_OK) or not os.access(REGISTRY, os.X_OK):
-            raise Skip(f"{LAUNCHER} or {REGISTRY} is missing")
-        launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], env=environment,
-                                    stdout=subprocess.DEVNULL,
-                                    stderr=open(os.path.join(scratch, "launcher.log"), "w"))
-        started.append(launcher)
-        if not wait_for_accessibility_bus(environment, 20):
-            raise Skip("the AT-SPI bus launcher did not answer on the session bus")
-
-        os.environ.update(environment)  # before pyatspi connects
-        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        environment = start_session(scratch, started)
         import gi
         gi.require_version("Atspi", "2.0")
         from gi.repository import GLib
@@ -320,13 +342,7 @@ def main():
         print(f"atspi_walk skipped: {reason}")
         return SKIP
     finally:
-        for process in reversed(started):
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop(started)
         shutil.rmtree(scratch, ignore_errors=True)
 
 

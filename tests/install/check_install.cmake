@@ -119,6 +119,12 @@ else()
       problem("${entry}: ${key} is '${actual}', expected '${expected}'")
     endif()
   endforeach()
+  # The high-contrast look, offered in the launcher's menu of the entry.
+  desktop_value("${content}" "Actions" actions)
+  if(NOT actions STREQUAL "high-contrast;"
+     OR NOT content MATCHES "\n\\[Desktop Action high-contrast\\]\nName=High contrast\nName\\[ru\\]=Высокий контраст\nExec=krivogram --high-contrast\n")
+    problem("${entry}: no action 'Высокий контраст' running krivogram --high-contrast")
+  endif()
   desktop_value("${content}" "Comment" comment)
   desktop_value("${content}" "Comment[ru]" comment_ru)
   if(comment STREQUAL "<missing>" OR comment STREQUAL "")

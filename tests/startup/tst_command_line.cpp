@@ -49,16 +49,18 @@ private slots:
         QTest::addColumn<QString>("complaint");
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("display");
+        QTest::addColumn<bool>("highContrast");
 
         const auto run = [](const char* name, const QStringList& arguments,
                             const QString& platform = kNone, const QString& display = kNone) {
-            QTest::newRow(name) << arguments << Action::Run << QString() << platform << display;
+            QTest::newRow(name) << arguments << Action::Run << QString() << platform << display
+                                << arguments.contains(QStringLiteral("--high-contrast"));
         };
         const auto refused = [](const char* name, const QStringList& arguments, const char* why) {
-            QTest::newRow(name) << arguments << Action::Refuse << QString(why) << kNone << kNone;
+            QTest::newRow(name) << arguments << Action::Refuse << QString(why) << kNone << kNone << false;
         };
         const auto answered = [](const char* name, const QStringList& arguments, Action action) {
-            QTest::newRow(name) << arguments << action << QString() << kNone << kNone;
+            QTest::newRow(name) << arguments << action << QString() << kNone << kNone << false;
         };
 
         run("nothing", {});
@@ -79,6 +81,8 @@ private slots:
         run("flags", {"-reverse", "--nograb", "-widgetcount"});
         run("X11 aliases", {"-geometry", "100x100+0+0", "-title", "T", "-name", "n"});
         run("a value that looks like an option", {"-qwindowtitle", "--help"});
+        run("--high-contrast", {"--high-contrast"});
+        run("--high-contrast among Qt's", {"-style", "Fusion", "--high-contrast", "-display", ":5"}, kNone, ":5");
 
         refused("unknown long option", {"--frobnicate"}, "unknown option '--frobnicate'");
         refused("unknown short option", {"-x"}, "unknown option '-x'");
@@ -92,6 +96,7 @@ private slots:
         refused("a missing value", {"-platform"}, "option '-platform' needs a value");
         refused("a missing value, two dashes", {"--display"}, "option '--display' needs a value");
         refused("refused before help", {"--bogus", "--help"}, "unknown option '--bogus'");
+        refused("-high-contrast is not ours", {"-high-contrast"}, "unknown option '-high-contrast'");
     }
 
     void parses()
@@ -101,6 +106,7 @@ private slots:
         QFETCH(QString, complaint);
         QFETCH(QString, platform);
         QFETCH(QString, display);
+        QFETCH(bool, highContrast);
 
         const CommandLine line = parse(arguments);
         QCOMPARE(line.action, action);
@@ -108,6 +114,7 @@ private slots:
         if (action == Action::Run) {
             QCOMPARE(orNone(line.platform), platform);
             QCOMPARE(orNone(line.display), display);
+            QCOMPARE(line.highContrast, highContrast);
         }
     }
 
@@ -123,7 +130,7 @@ private slots:
     {
         const QString usage = QString::fromStdString(startup::usageText());
         QVERIFY(usage.startsWith(QStringLiteral("Usage: krivogram ")));
-        for (const char* option : {"--help", "--version", "-platform", "-display", "-style"})
+        for (const char* option : {"--help", "--version", "--high-contrast", "-platform", "-display", "-style"})
             QVERIFY2(usage.contains(QLatin1String(option)), option);
         // and the window's keys for the plot menu
         for (const char* keys : {"Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "Ctrl+I", "Shift+F10"})
