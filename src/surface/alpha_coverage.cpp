@@ -10,26 +10,19 @@ namespace plot {
 
 namespace {
 
-// The whole numbers at or above and at or below v, kept within
-// [low, high] (low >= -1), for v anywhere, infinity included.
-int ceilWithin(double v, int low, int high)
-{
-    if (!(v > low))
-        return low;
-    if (!(v < high))
-        return high;
-    const int whole = static_cast<int>(v);
-    return whole + (whole < v);
-}
-
+// The whole number at or below v, and the one above it (which is v's
+// ceiling unless v is whole, where a pixel centre falls on the very edge of
+// what a segment covers, and is covered by 0), kept within [low, high]
+// (low >= -1), for v anywhere, infinity included: the segments' bounds are
+// used only where being a pixel short at such an edge is harmless.
 int floorWithin(double v, int low, int high)
 {
-    if (!(v > low))
-        return low;
-    if (!(v < high))
-        return high;
-    const int whole = static_cast<int>(v);
-    return whole - (whole > v);
+    return static_cast<int>(std::clamp(v, double(low), double(high)) + 1.0) - 1;
+}
+
+int aboveWithin(double v, int low, int high)
+{
+    return std::min(floorWithin(v, low - 1, high) + 1, high);
 }
 
 // A bound on the columns that nothing bounds; finite, so that a slope of 0
@@ -84,7 +77,7 @@ void AlphaCoverage::cover(QImage& image, QPointF a, QPointF b, double halfWidth,
 
     const double lowY = a.y() + std::min(from * uy, to * uy) - reach * std::abs(ux);
     const double highY = a.y() + std::max(from * uy, to * uy) + reach * std::abs(ux);
-    const int firstRow = ceilWithin(lowY - 0.5, 0, height);
+    const int firstRow = aboveWithin(lowY - 0.5, 0, height);
     const int lastRow = floorWithin(highY - 0.5, -1, height - 1);
 
     constexpr double kParallel = 1e-9;  // nearly parallel counts as parallel: the bounds stay finite
@@ -109,37 +102,38 @@ void AlphaCoverage::cover(QImage& image, QPointF a, QPointF b, double halfWidth,
 
     auto* pixels = reinterpret_cast<QRgb*>(image.bits());
     const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    // A pixel beyond an end: the distance from that end.
+    const auto coverBeyondEnd = [&](QRgb* row, int x, double Y) {
+        const double X = x + 0.5 - a.x();
+        const double along = X * ux + Y * uy;
+        const double across = Y * ux - X * uy;
+        const double beyond = along < 0 ? along : std::max(0.0, along - length);
+        coverPixel(row + x, pixels, reach - std::sqrt(beyond * beyond + across * across), color);
+    };
     const double toColumn = a.x() - 0.5;
     for (int y = firstRow; y <= lastRow; ++y) {
         const double Y = y + 0.5 - a.y();
-        const int left = ceilWithin(std::max(alongLow.at(Y), acrossLow.at(Y)) + toColumn, 0, width);
+        const int left = aboveWithin(std::max(alongLow.at(Y), acrossLow.at(Y)) + toColumn, 0, width);
         const int right = floorWithin(std::min(alongHigh.at(Y), acrossHigh.at(Y)) + toColumn, -1, width - 1);
         if (left > right)
             continue;
         int middleLeft = left;
         int middleRight = right;
         if (acrossRows) {
-            middleLeft = ceilWithin(middleLow.at(Y) + toColumn, left, right + 1);
+            middleLeft = aboveWithin(middleLow.at(Y) + toColumn, left, right + 1);
             middleRight = floorWithin(middleHigh.at(Y) + toColumn, left - 1, right);
         } else if (Y * uy < 0 || Y * uy > length) {
             middleLeft = right + 1;
         }
         QRgb* row = pixels + y * stride;
-        const auto coverBeyondEnd = [&](int x) {
-            const double X = x + 0.5 - a.x();
-            const double along = X * ux + Y * uy;
-            const double across = Y * ux - X * uy;
-            const double beyond = along < 0 ? along : std::max(0.0, along - length);
-            coverPixel(row + x, pixels, reach - std::sqrt(beyond * beyond + across * across), color);
-        };
         int x = left;
         for (; x < middleLeft; ++x)
-            coverBeyondEnd(x);
+            coverBeyondEnd(row, x, Y);
         double across = Y * ux - (x + 0.5 - a.x()) * uy;
         for (; x <= middleRight; ++x, across -= uy)
             coverPixel(row + x, pixels, reach - std::abs(across), color);
         for (; x <= right; ++x)
-            coverBeyondEnd(x);
+            coverBeyondEnd(row, x, Y);
     }
 }
 
