@@ -35,10 +35,14 @@ private slots:
         app->CreateForm(form);
         QList<quint32> icon;
         QTimer poll;
-        connect(&poll, &QTimer::timeout, [&icon] {
+        // Read until the icon is there, then no more: the window goes once
+        // closed, and a late look would find nothing.
+        connect(&poll, &QTimer::timeout, [&icon, &poll] {
             icon = server->cardinals(form->winId(), QStringLiteral("_NET_WM_ICON"));
-            if (!icon.isEmpty())
+            if (!icon.isEmpty()) {
+                poll.stop();
                 form->close();
+            }
         });
         poll.start(5);
         QTimer::singleShot(10000, form, &QWidget::close);
