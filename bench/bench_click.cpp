@@ -4,9 +4,12 @@
 // The cost of one spinner click, to be run under callgrind (see
 // bench/click_cost.sh): for each panel of the real window, the click on its
 // first coefficient's down arrow at the start scale, and on the straight
-// line's also at scale 1 (the only panel that goes so low), from the press to the repainted window on the screen. With --bare the
-// same is measured for the least a program can do for a click: a bare Qt
-// label that shows a number and steps it down when clicked.
+// line's also at scale 1 (the only panel that goes so low); then each
+// panel's again at the start scale with its key-point window open (opened
+// as a pupil opens it, by Ctrl+I in the panel's box, and closed after):
+// from the press to the repainted windows on the screen. With --bare the same is measured for the
+// least a program can do for a click: a bare Qt label that shows a number
+// and steps it down when clicked.
 //
 // Each measured click follows one unmeasured click on the same control, so
 // caches, glyphs and Qt's lazily made pieces are in place as they are for a
@@ -22,11 +25,13 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
+#include <vector>
 #include <string_view>
 
 namespace {
@@ -80,30 +85,80 @@ int runBare(int argc, char** argv)
     return 0;
 }
 
+// Clicks the panel's scale spinner until its box shows the scale.
+void stepScaleTo(const window::Panel& panel, const QString& scale)
+{
+    controls::TUpDown* spinner = panel.controls().spinners.back();
+    const auto arrow = panel.controls().scaleBox->text().toInt() > scale.toInt() ? controls::TUpDown::btPrev
+                                                                      : controls::TUpDown::btNext;
+    while (panel.controls().scaleBox->text() != scale) {
+        clickArrow(spinner, arrow);
+        settle();
+    }
+}
+
+// The panel's key-point window, opened by Ctrl+I in its first box: the
+// top-level window that was not there before. Null when none came.
+QWidget* openKeyPoints(const window::Panel& panel)
+{
+    const QWidgetList before = QApplication::topLevelWidgets();
+    // The last key-point window took the activation with it when it closed.
+    Form1->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form1))
+        return nullptr;
+    controls::TEdit* box = panel.controls().coefficientBoxes.front();
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_I, Qt::ControlModifier);
+    settle();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (!before.contains(widget) && widget->isVisible() && QTest::qWaitForWindowExposed(widget)) {
+            settle();
+            return widget;
+        }
+    return nullptr;
+}
+
 int runWindow(int argc, char** argv)
 {
     controls::TApplication application(argc, argv);
     application.CreateForm(Form1);
     Form1->show();
-    if (!QTest::qWaitForWindowExposed(Form1))
+    Form1->activateWindow();  // the key-point window's shortcut works in the active window
+    if (!QTest::qWaitForWindowExposed(Form1) || !QTest::qWaitForWindowActive(Form1))
         return 1;
     settle();
-    for (const window::Panel& panel : panelsOf(*Form1)) {
-        const window::PanelControls& c = panel.controls();
-        controls::TUpDown* coefficient = c.spinners.front();
+    const auto panels = panelsOf(*Form1);
+    QStringList startScales;
+    for (const window::Panel& panel : panels) {
+        controls::TUpDown* coefficient = panel.controls().spinners.front();
         const auto clickDown = [coefficient] { clickArrow(coefficient, controls::TUpDown::btPrev); };
-        measure(qPrintable(QStringLiteral("%1, scale %2").arg(QLatin1String(panel.slug()), c.scaleBox->text())),
+        startScales << panel.controls().scaleBox->text();
+        measure(qPrintable(QStringLiteral("%1, scale %2").arg(QLatin1String(panel.slug()), startScales.back())),
                 clickDown);
         // Down to scale 1, where every pixel of the axes has a tick, on the
         // panel whose spinner goes that low.
-        controls::TUpDown* scale = c.spinners.back();
+        controls::TUpDown* scale = panel.controls().spinners.back();
         if (scale->min() > 1)
             continue;
-        while (c.scaleBox->text() != QLatin1String("1")) {
-            clickArrow(scale, controls::TUpDown::btPrev);
-            settle();
-        }
+        stepScaleTo(panel, QStringLiteral("1"));
         measure(qPrintable(QStringLiteral("%1, scale 1").arg(QLatin1String(panel.slug()))), clickDown);
+    }
+    // Then each panel again at its start scale, with its key-point window open.
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const window::Panel& panel = panels[i];
+        controls::TUpDown* coefficient = panel.controls().spinners.front();
+        const auto clickDown = [coefficient] { clickArrow(coefficient, controls::TUpDown::btPrev); };
+        stepScaleTo(panel, startScales[qsizetype(i)]);
+        QPointer<QWidget> keyPoints = openKeyPoints(panel);
+        if (!keyPoints) {
+            std::fprintf(stderr, "no key-point window for %s\n", panel.slug());
+            return 1;
+        }
+        measure(qPrintable(QStringLiteral("%1, scale %2, key points open")
+                               .arg(QLatin1String(panel.slug()), startScales[qsizetype(i)])),
+                clickDown);
+        keyPoints->close();
+        settle();
     }
     return 0;
 }

@@ -58,4 +58,10 @@ QIcon applicationIcon()
     return QIcon(new IcoIconEngine(QStringLiteral(":/icons/krivogram.ico")));
 }
 
+QIcon windowSystemIcon()
+{
+    constexpr int kLargestShown = 64;
+    return QIcon(new IcoIconEngine(QStringLiteral(":/icons/krivogram.ico"), kLargestShown));
+}
+
 }  // namespace controls

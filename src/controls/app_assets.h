@@ -27,4 +27,13 @@ void installRussianQtTexts(QCoreApplication& application);
 // The application icon with every image of its ICO file.
 QIcon applicationIcon();
 
+// The icon the windows hand to the window system: Qt's X11 platform sends
+// every size an icon lists, decoded, with each window it makes. Title bars
+// and task bars show 16 to 64 pixels (scaled screens included), and a
+// desktop that shows the program larger takes the installed hicolor icon
+// its desktop entry names; so only the images up to 64 pixels are listed,
+// which spares decoding the two large ones (the 256-pixel one is a PNG)
+// just after the first frame.
+QIcon windowSystemIcon();
+
 }  // namespace controls

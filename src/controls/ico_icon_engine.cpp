@@ -12,6 +12,9 @@
 #include <QStyleOption>
 #include <QTimer>
 
+#include <bit>
+#include <cstring>
+
 namespace controls {
 
 namespace {
@@ -24,12 +27,20 @@ int byteAt(const QByteArray& data, qsizetype at)
     return static_cast<unsigned char>(data[at]);
 }
 
+// The little-endian 32-bit word at a place in the data, which holds it.
+quint32 dwordAt(const QByteArray& data, qsizetype at)
+{
+    return quint32(byteAt(data, at)) | quint32(byteAt(data, at + 1)) << 8 | quint32(byteAt(data, at + 2)) << 16
+           | quint32(byteAt(data, at + 3)) << 24;
+}
+
 }  // namespace
 
-IcoIconEngine::IcoIconEngine(const QString& fileName)
+IcoIconEngine::IcoIconEngine(const QString& fileName, int largestOffered)
     : file_(std::make_shared<File>())
 {
     file_->name = fileName;
+    file_->largestOffered = largestOffered;
     QFile ico(fileName);
     if (!ico.open(QIODevice::ReadOnly))
         return;
@@ -79,7 +90,7 @@ QPixmap IcoIconEngine::decoded(Image& image) const
 {
     if (image.decoded.isNull()) {
         const auto index = &image - file_->images.data();
-        QImage picture = embeddedPng(index);
+        QImage picture = embeddedImage(index);
         if (picture.isNull()) {
             QImageReader reader(file_->name, "ico");
             reader.setAutoDetectImageFormat(false);
@@ -94,34 +105,60 @@ QPixmap IcoIconEngine::decoded(Image& image) const
     return image.decoded;
 }
 
-// An image stored as a PNG file inside the icon (the large ones are) is
-// decoded here, as PNG: Qt's icon plugin hands such an image to a reader
-// that guesses its format and so loads every image plugin Qt has to ask
-// it, Qt Svg among them, just after the window's first frame.
-// Null for an image stored as a bitmap, which the icon plugin reads.
-QImage IcoIconEngine::embeddedPng(qsizetype index) const
+// The images an icon holds are read here when they are PNG files (the large
+// ones are) or 32-bit bitmaps (the others): Qt's icon plugin hands a PNG to
+// a reader that guesses its format and so loads every image plugin Qt has
+// to ask it, Qt Svg among them; and loading the plugin at all, and reading
+// the file's directory again for each image, costs several times what
+// decoding a small bitmap does, just after the window's first frame.
+// Null for an image in any other form, which the icon plugin reads.
+QImage IcoIconEngine::embeddedImage(qsizetype index) const
 {
     const QByteArray& directory = file_->directory;
     const qsizetype at = kHeaderBytes + kEntryBytes * index;
     if (at + kEntryBytes > directory.size())
         return {};
-    const auto dword = [&](qsizetype from) {
-        return quint32(byteAt(directory, from)) | quint32(byteAt(directory, from + 1)) << 8
-               | quint32(byteAt(directory, from + 2)) << 16 | quint32(byteAt(directory, from + 3)) << 24;
-    };
-    const quint32 bytes = dword(at + 8);
-    const quint32 offset = dword(at + 12);
+    const quint32 bytes = dwordAt(directory, at + 8);
+    const quint32 offset = dwordAt(directory, at + 12);
     QFile ico(file_->name);
     if (!ico.open(QIODevice::ReadOnly) || !ico.seek(offset))
         return {};
+    QByteArray data = ico.read(bytes);
     static constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
-    if (ico.peek(8) != QByteArrayView(kPngSignature, 8))
+    if (data.startsWith(QByteArrayView(kPngSignature, 8))) {
+        QBuffer buffer(&data);
+        QImageReader reader(&buffer, "png");
+        reader.setAutoDetectImageFormat(false);  // else it asks every plugin all the same
+        return reader.read();
+    }
+    return bitmapImage(data, file_->images[std::size_t(index)].size);
+}
+
+// A bitmap in an icon: a BITMAPINFOHEADER of 40 bytes whose height counts
+// the colour rows and the mask's, then the rows bottom up, 32 bits a pixel
+// in the order blue, green, red, alpha, which is ARGB32 as the bytes of
+// this little-endian machine lie. A bitmap whose alpha is 0 throughout
+// takes its transparency from the mask instead: left to the plugin.
+QImage IcoIconEngine::bitmapImage(const QByteArray& data, QSize size)
+{
+    static_assert(std::endian::native == std::endian::little, "the rows are taken as they lie");
+    constexpr qsizetype kInfoBytes = 40;
+    if (data.size() < kInfoBytes || dwordAt(data, 0) != kInfoBytes || qint32(dwordAt(data, 4)) != size.width()
+        || qint32(dwordAt(data, 8)) != 2 * size.height() || (dwordAt(data, 12) >> 16) != 32
+        || dwordAt(data, 16) != 0)
         return {};
-    QByteArray png = ico.read(bytes);
-    QBuffer buffer(&png);
-    QImageReader reader(&buffer, "png");
-    reader.setAutoDetectImageFormat(false);  // else it asks every plugin all the same
-    return reader.read();
+    const qsizetype rowBytes = qsizetype(size.width()) * 4;
+    if (data.size() < kInfoBytes + rowBytes * size.height())
+        return {};
+    QImage image(size, QImage::Format_ARGB32);
+    bool anyAlpha = false;
+    for (int y = 0; y < size.height(); ++y) {
+        const char* row = data.constData() + kInfoBytes + rowBytes * (size.height() - 1 - y);
+        std::memcpy(image.scanLine(y), row, std::size_t(rowBytes));
+        for (int x = 0; x < size.width() && !anyAlpha; ++x)
+            anyAlpha = qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) != 0;
+    }
+    return anyAlpha ? image : QImage();
 }
 
 void IcoIconEngine::releaseDecodedLater() const
@@ -177,9 +214,11 @@ void IcoIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode
 
 QList<QSize> IcoIconEngine::availableSizes(QIcon::Mode, QIcon::State)
 {
+    const int largest = file_->largestOffered;
     QList<QSize> sizes;
     for (const Image& image : file_->images)
-        sizes.append(image.size);
+        if (largest <= 0 || (image.size.width() <= largest && image.size.height() <= largest))
+            sizes.append(image.size);
     return sizes;
 }
 

@@ -26,7 +26,9 @@ namespace controls {
 // would cost a third of a megabyte for nothing.
 class IcoIconEngine final : public QIconEngine {
 public:
-    explicit IcoIconEngine(const QString& fileName);
+    // availableSizes() lists the images no larger than largestOffered on
+    // either side (all of them by default); any size may still be asked for.
+    explicit IcoIconEngine(const QString& fileName, int largestOffered = 0);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -49,12 +51,14 @@ private:
         QString name;
         QByteArray directory;  // the header and the directory, as read
         std::vector<Image> images;
+        int largestOffered = 0;  // 0: no limit
         bool releaseQueued = false;
     };
 
     Image* bestFor(const QSize& size) const;
     QPixmap decoded(Image& image) const;
-    QImage embeddedPng(qsizetype index) const;
+    QImage embeddedImage(qsizetype index) const;
+    static QImage bitmapImage(const QByteArray& data, QSize size);
     void releaseDecodedLater() const;
 
     std::shared_ptr<File> file_;

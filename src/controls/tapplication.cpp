@@ -60,13 +60,13 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event)
     return QApplication::eventFilter(watched, event);
 }
 
-// Qt hands every image of the icon to the window system for each window it
-// makes; for the main window that is the largest single piece of start-up
-// work, so it waits until the window's first frame is painted.
+// Qt hands every image the icon lists to the window system for each window
+// it makes; for the main window that is a piece of start-up work, so it
+// waits until the window's first frame is painted.
 void TApplication::giveWindowIcon()
 {
     if (windowIcon().isNull())
-        setWindowIcon(applicationIcon());
+        setWindowIcon(windowSystemIcon());
 }
 
 QString TApplication::errorBoxText(const QString& message)

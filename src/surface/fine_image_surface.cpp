@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace plot {
 
@@ -47,11 +48,21 @@ FineImageSurface::FineImageSurface(QSize plotSize, double ratio)
       image_(deviceExtent(plotSize.width(), ratio), deviceExtent(plotSize.height(), ratio),
              QImage::Format_RGB32),
       penRgb_(toQRgb(kBlack)),
-      brushRgb_(toQRgb(kWhite)),
-      pending_(image_.size())
+      brushRgb_(toQRgb(kWhite))
 {
-    image_.fill(QColor(brushRgb_));
     image_.setDevicePixelRatio(ratio);
+    setPenWidth(penWidth_);
+    fill();
+}
+
+// A drawing starts with clear(): the picture is filled once, not twice.
+void FineImageSurface::fill()
+{
+    if (blank_ && blankRgb_ == brushRgb_)
+        return;
+    image_.fill(brushRgb_);
+    blank_ = true;
+    blankRgb_ = brushRgb_;
 }
 
 int FineImageSurface::lineWidth(double ratio)
@@ -70,7 +81,7 @@ void FineImageSurface::setBrushColor(Color color) { brushRgb_ = toQRgb(color); }
 void FineImageSurface::clear()
 {
     strokePending();
-    image_.fill(QColor(brushRgb_));
+    fill();
 }
 
 void FineImageSurface::setPenColor(Color color)
@@ -83,6 +94,8 @@ void FineImageSurface::setPenWidth(int width)
 {
     strokePending();
     penWidth_ = width;
+    const double margin = 2.0 * penWidth_ * ratio_ + 2.0;
+    strokeBounds_ = QRectF(-margin, -margin, image_.width() + 2 * margin, image_.height() + 2 * margin);
 }
 
 void FineImageSurface::moveTo(std::int32_t x, std::int32_t y) { moveToFine(x, y); }
@@ -95,10 +108,14 @@ void FineImageSurface::lineTo(std::int32_t x, std::int32_t y)
     }
     strokePending();
     drawCrispLine(toPixel(pen_.x()), toPixel(pen_.y()), x, y);
-    pen_ = QPointF(x, y);
+    moveToFine(x, y);
 }
 
-void FineImageSurface::moveToFine(double x, double y) { pen_ = QPointF(x, y); }
+void FineImageSurface::moveToFine(double x, double y)
+{
+    pen_ = QPointF(x, y);
+    penDevice_ = toDevice(x, y);
+}
 
 QPointF FineImageSurface::toDevice(double x, double y) const
 {
@@ -106,19 +123,29 @@ QPointF FineImageSurface::toDevice(double x, double y) const
 }
 
 // Each line is cut to a rectangle a stroke's width beyond the picture
-// first, so far-away ends cost nothing; the cut ends lie outside, where
-// their round caps cannot show.
+// (strokeBounds_) first, so far-away ends cost nothing; the cut ends lie
+// outside, where their round caps cannot show. Most lines of a curve lie
+// wholly inside it or wholly beyond one side, and need no cutting.
 void FineImageSurface::lineToFine(double x, double y)
 {
-    const QLineF line(toDevice(pen_.x(), pen_.y()), toDevice(x, y));
-    pen_ = QPointF(x, y);
-    const double margin = 2.0 * penWidth_ * ratio_ + 2.0;
-    const QRectF bounds = QRectF(image_.rect()).adjusted(-margin, -margin, margin, margin);
-    if (const auto clipped = clipLine(line, bounds))
-        pending_.add(*clipped, penWidth_ * ratio_ / 2);
+    const QPointF from = penDevice_;
+    moveToFine(x, y);
+    const QPointF to = penDevice_;
+    const QRectF& bounds = strokeBounds_;
+    if ((from.x() < bounds.left() && to.x() < bounds.left()) || (from.x() > bounds.right() && to.x() > bounds.right())
+        || (from.y() < bounds.top() && to.y() < bounds.top()) || (from.y() > bounds.bottom() && to.y() > bounds.bottom()))
+        return;
+    blank_ = false;
+    const auto inside = [&bounds](QPointF p) {
+        return p.x() >= bounds.left() && p.x() <= bounds.right() && p.y() >= bounds.top() && p.y() <= bounds.bottom();
+    };
+    if (inside(from) && inside(to))
+        pending_.add(image_, QLineF(from, to), penWidth_ * ratio_ / 2, penRgb_);
+    else if (const auto clipped = clipLine(QLineF(from, to), bounds))
+        pending_.add(image_, *clipped, penWidth_ * ratio_ / 2, penRgb_);
 }
 
-void FineImageSurface::strokePending() { pending_.paint(image_, penRgb_); }
+void FineImageSurface::strokePending() { pending_.paint(image_); }
 
 // The bitmap's width-1 line covers its start pixel and every pixel up to,
 // but not including, its end pixel; here it covers the device pixels of
@@ -138,29 +165,42 @@ void FineImageSurface::drawCrispLine(std::int32_t x0, std::int32_t y0, std::int3
     };
     const auto across = [this, width](std::int32_t at) { return snap((at + 0.5) * ratio_ - width / 2.0); };
 
-    QRectF band;
+    // The band's edges, in device pixels: [left, right) and [top, bottom).
+    double left, right, top, bottom;
     if (y0 == y1) {
-        const auto [left, right] = along(x0, x1);
-        band = QRectF(left, across(y0), right - left, width);
+        std::tie(left, right) = along(x0, x1);
+        top = across(y0);
+        bottom = top + width;
     } else if (x0 == x1) {
-        const auto [top, bottom] = along(y0, y1);
-        band = QRectF(across(x0), top, width, bottom - top);
+        std::tie(top, bottom) = along(y0, y1);
+        left = across(x0);
+        right = left + width;
     } else {
         const QPointF half(0.5, 0.5);
         const QLineF slanted(toDevice(x0 + half.x(), y0 + half.y()), toDevice(x1 + half.x(), y1 + half.y()));
         const auto clipped = clipLine(slanted, QRectF(image_.rect()).adjusted(-2 * ratio_, -2 * ratio_,
                                                                                2 * ratio_, 2 * ratio_));
         if (clipped) {
-            pending_.add(*clipped, ratio_ / 2);
+            blank_ = false;
+            pending_.add(image_, *clipped, ratio_ / 2, penRgb_);
             strokePending();
         }
         return;
     }
     // Filled here rather than by a painter: beginning one costs more than
     // the few hundred pixels of a tick.
-    const QRect inside = band.intersected(QRectF(image_.rect())).toRect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + inside.left(), inside.width(), penRgb_);
+    const auto within = [](double edge, int size) { return static_cast<int>(std::clamp(edge, 0.0, double(size))); };
+    const int fromX = within(left, image_.width());
+    const int toX = within(right, image_.width());
+    const int fromY = within(top, image_.height());
+    const int toY = within(bottom, image_.height());
+    if (fromX >= toX || fromY >= toY)
+        return;
+    blank_ = false;
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = fromY; y < toY; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + fromX, toX - fromX, penRgb_);
 }
 
 }  // namespace plot

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QRgb>
 #include <QSize>
 
@@ -49,6 +50,7 @@ private:
     QPointF toDevice(double x, double y) const;
     void drawCrispLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
     void strokePending();
+    void fill();
 
     double ratio_;
     QImage image_;
@@ -56,7 +58,11 @@ private:
     QRgb brushRgb_;
     int penWidth_ = 1;
     QPointF pen_;            // the current position, plot pixels
-    StrokeCoverage pending_;  // wide lines not yet painted
+    QPointF penDevice_;      // the same in device pixels
+    QRectF strokeBounds_;    // where wide lines are cut, device pixels
+    StrokeCoverage pending_;  // wide lines not yet finished
+    bool blank_ = false;      // all of the picture is blankRgb_, as clear() would leave it
+    QRgb blankRgb_ = 0;
 };
 
 }  // namespace plot

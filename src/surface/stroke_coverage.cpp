@@ -10,73 +10,120 @@ namespace plot {
 
 namespace {
 
-// Long segments are taken in pieces no longer than this, so the box around
-// each piece, where its pixels are looked at, stays small.
-constexpr double kPieceLength = 8.0;
+// Beyond the part of a join that is a chord's own (see joinReach), so
+// rounding never leaves a pixel between two chords.
+constexpr double kJoinMargin = 1.0 / 1024;
 
-double distanceToSegment(QPointF p, QPointF a, QPointF b)
+double cross(QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); }
+
+bool same(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
+
+bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// How far along the chord from a to b, beyond b, the pixels lie whose
+// nearest point on a line going on from b to c is b itself: those on the
+// outer side of the bend, within the angle the line turns by, which reach
+// reach·sin(turn) beyond b; a line that turns back on itself needs the
+// whole round end.
+double joinReach(QPointF a, QPointF b, QPointF c, double reach)
 {
-    const QPointF d = b - a;
-    const double length2 = QPointF::dotProduct(d, d);
-    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0) : 0.0;
-    const QPointF q = a + t * d - p;
-    return std::sqrt(q.x() * q.x() + q.y() * q.y());  // within the picture: no overflow to guard
+    const QPointF in = b - a;
+    const QPointF out = c - b;
+    const double lengths = std::sqrt(QPointF::dotProduct(in, in) * QPointF::dotProduct(out, out));
+    if (!(lengths > 0) || QPointF::dotProduct(in, out) <= 0)
+        return reach;
+    return std::min(reach, reach * std::abs(cross(in, out)) / lengths + kJoinMargin);
 }
 
 }  // namespace
 
-void StrokeCoverage::add(const QLineF& segment, double halfWidth)
+void StrokeCoverage::add(QImage& image, const QLineF& segment, double halfWidth, QRgb color)
 {
-    if (coverage_.empty())
-        coverage_.assign(std::size_t(size_.width()) * std::size_t(size_.height()), 0.0f);
-    const int pieces = std::max(1, int(std::ceil(segment.length() / kPieceLength)));
-    for (int i = 0; i < pieces; ++i)
-        addPiece(segment.pointAt(double(i) / pieces), segment.pointAt(double(i + 1) / pieces), halfWidth);
+    if (color != color_ && !isEmpty())
+        paint(image);  // what is half done is finished in its own colour
+    color_ = color;
+    if (!finite(segment.p1()) || !finite(segment.p2())) {
+        endLine(image);
+        return;
+    }
+    if (open_ && (halfWidth != halfWidth_ || !same(segment.p1(), last_)))
+        endLine(image);
+    if (!open_) {
+        open_ = true;
+        halfWidth_ = halfWidth;
+        start_ = end_ = segment.p1();
+        endDistance2_ = 0;
+        coneSet_ = false;
+        hasPending_ = false;
+    }
+    last_ = segment.p2();
+    extend(image, segment.p2());
 }
 
-// A pixel whose centre lies d from the line's middle is covered by
-// halfWidth + 1/2 - d, within 0 and 1: the share of it on the line's side
-// of an edge that runs straight across the pixel.
-void StrokeCoverage::addPiece(QPointF a, QPointF b, double halfWidth)
+// The chord goes on to the point while the point lies ahead of its end and
+// in the cone of directions that keep it within kTolerance of every point it
+// has passed; else the chord ends where it is and the next starts there.
+void StrokeCoverage::extend(QImage& image, QPointF point)
 {
-    const double reach = halfWidth + 1;
-    const QRect box = QRect(QPoint(int(std::floor(std::min(a.x(), b.x()) - reach)),
-                                   int(std::floor(std::min(a.y(), b.y()) - reach))),
-                            QPoint(int(std::ceil(std::max(a.x(), b.x()) + reach)),
-                                   int(std::ceil(std::max(a.y(), b.y()) + reach))))
-                      & QRect(QPoint(0, 0), size_);
-    if (box.isEmpty())
-        return;
-    dirty_ |= box;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        float* row = coverage_.data() + std::size_t(y) * std::size_t(size_.width());
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const double d = distanceToSegment(QPointF(x + 0.5, y + 0.5), a, b);
-            const float c = float(std::clamp(halfWidth + 0.5 - d, 0.0, 1.0));
-            row[x] = std::max(row[x], c);
+    for (;;) {
+        const QPointF v = point - start_;
+        const double distance2 = QPointF::dotProduct(v, v);
+        if (distance2 <= kTolerance * kTolerance)
+            return;  // as near the start as any chord from it passes
+        const bool inCone = !coneSet_ || (cross(low_, v) >= 0 && cross(v, high_) >= 0);
+        if (distance2 >= endDistance2_ && inCone) {
+            // The directions within kTolerance of this point, as seen from the start.
+            const double sine = kTolerance / std::sqrt(distance2);
+            const double cosine = std::sqrt(1 - sine * sine);
+            const QPointF low(v.x() * cosine + v.y() * sine, v.y() * cosine - v.x() * sine);
+            const QPointF high(v.x() * cosine - v.y() * sine, v.y() * cosine + v.x() * sine);
+            if (!coneSet_ || cross(low_, low) > 0)
+                low_ = low;
+            if (!coneSet_ || cross(high, high_) > 0)
+                high_ = high;
+            coneSet_ = true;
+            end_ = point;
+            endDistance2_ = distance2;
+            return;
         }
+        emitChord(image, start_, end_);
+        start_ = end_;
+        endDistance2_ = 0;
+        coneSet_ = false;
     }
 }
 
-void StrokeCoverage::paint(QImage& image, QRgb color)
+void StrokeCoverage::emitChord(QImage& image, QPointF a, QPointF b)
 {
-    if (dirty_.isEmpty())
-        return;
-    const auto mix = [](int under, int over, float c) { return int(std::lround(under + (over - under) * c)); };
-    for (int y = dirty_.top(); y <= dirty_.bottom(); ++y) {
-        float* row = coverage_.data() + std::size_t(y) * std::size_t(size_.width());
-        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = dirty_.left(); x <= dirty_.right(); ++x) {
-            const float c = row[x];
-            if (c <= 0)
-                continue;
-            const QRgb under = pixels[x];
-            pixels[x] = qRgb(mix(qRed(under), qRed(color), c), mix(qGreen(under), qGreen(color), c),
-                             mix(qBlue(under), qBlue(color), c));
-            row[x] = 0;
-        }
+    if (hasPending_) {
+        const double join = joinReach(pendingA_, pendingB_, b, reach());
+        pixels_.cover(image, pendingA_, pendingB_, halfWidth_, pendingReachA_, join, color_);
+        pendingReachA_ = join;
+    } else {
+        pendingReachA_ = reach();
     }
-    dirty_ = QRect();
+    pendingA_ = a;
+    pendingB_ = b;
+    hasPending_ = true;
+}
+
+// The last chord, unless the line ends within kTolerance of where it
+// already is; a line that never left its start is a dot.
+void StrokeCoverage::endLine(QImage& image)
+{
+    if (!open_)
+        return;
+    open_ = false;
+    if (!same(start_, end_) || !hasPending_)
+        emitChord(image, start_, end_);
+    pixels_.cover(image, pendingA_, pendingB_, halfWidth_, pendingReachA_, reach(), color_);
+    hasPending_ = false;
+}
+
+void StrokeCoverage::paint(QImage& image)
+{
+    endLine(image);
+    pixels_.paint(image, color_);
 }
 
 }  // namespace plot

@@ -8,6 +8,7 @@
 #include "controls/app_assets.h"
 #include "controls/tapplication.h"
 #include "controls/tnamebox.h"
+#include "icon_images.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -16,50 +17,12 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 
 #include <memory>
 
 using controls::TNameBox;
 
 namespace {
-
-// Zero past the end: the bound also tells GCC's array-bounds check, in the
-// sanitized build, that an empty array is never read.
-quint32 dword(const QByteArray& data, qsizetype at)
-{
-    return at >= 0 && at + 4 <= data.size() ? qFromLittleEndian<quint32>(data.constData() + at) : 0;
-}
-
-// The images of the icon file decoded here, apart from Qt's reader: the
-// 256-pixel one is a PNG, the others 32-bit bitmaps stored bottom-up, BGRA.
-QList<QImage> iconImagesByHand()
-{
-    QFile file(QStringLiteral(":/icons/krivogram.ico"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
-    QList<QImage> images;
-    const int count = int(dword(data, 4) & 0xFFFF);
-    for (int i = 0; i < count; ++i) {
-        const qsizetype entry = 6 + 16 * i;
-        const QByteArray bytes = data.mid(dword(data, entry + 12), dword(data, entry + 8));
-        if (bytes.startsWith("\x89PNG")) {
-            images << QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_ARGB32);
-            continue;
-        }
-        const int size = int(dword(bytes, 4));
-        QImage image(size, size, QImage::Format_ARGB32);
-        for (int row = 0; row < size; ++row) {
-            for (int x = 0; x < size; ++x) {
-                const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + 40 + (row * size + x) * 4;
-                image.setPixel(x, size - 1 - row, qRgba(p[2], p[1], p[0], p[3]));
-            }
-        }
-        images << image;
-    }
-    return images;
-}
 
 QString withoutAccelerator(QString text)
 {
@@ -71,12 +34,13 @@ QString withoutAccelerator(QString text)
 class TestAppAssets : public QObject {
     Q_OBJECT
 private slots:
-    void iconLoadsOnlyTheIconPlugin();  // first: other tests' menus load plugins of their own
+    void iconLoadsNoImagePlugin();  // first: other tests' menus load plugins of their own
     void windowFontIsBundledAndInPixels();
     void contextMenuIsRussian();
     void errorBoxButtonsMatchItsText();
     void iconOffersEveryImageOfItsFile();
     void iconScalesTheNextLargerImage();
+    void windowSystemIconListsTheSmallImages();
 };
 
 void TestAppAssets::windowFontIsBundledAndInPixels()
@@ -156,27 +120,45 @@ void TestAppAssets::iconScalesTheNextLargerImage()
     QCOMPARE(icon.actualSize(QSize(512, 512)), QSize(256, 256));  // never larger than the file has
 }
 
-// Reading the icon brings in Qt's icon plugin and no other image plugin
-// (the SVG one would bring Qt Svg along): the window's icon is handed over
-// just after the first frame, while start-up is still being paid for.
-void TestAppAssets::iconLoadsOnlyTheIconPlugin()
+// Reading every image of the icon brings in no image plugin: not the SVG
+// one, which would bring Qt Svg along, nor even Qt's icon plugin, whose
+// loading costs more than the bitmaps it would read. The window's icon is
+// handed over just after the first frame, while start-up is still being
+// paid for.
+void TestAppAssets::iconLoadsNoImagePlugin()
 {
     const auto mapped = [] {
         QFile maps(QStringLiteral("/proc/self/maps"));
         return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
     };
-    const char* const others[] = {"/imageformats/libqsvg.so", "/imageformats/libqgif.so",
-                                  "/imageformats/libqjpeg.so", "libQt6Svg.so"};
-    for (const char* library : others)
+    const char* const plugins[] = {"/imageformats/libqico.so", "/imageformats/libqsvg.so", "/imageformats/libqgif.so",
+                                   "/imageformats/libqjpeg.so", "libQt6Svg.so"};
+    for (const char* library : plugins)
         QVERIFY2(!mapped().contains(library), qPrintable(QStringLiteral("%1 before the icon").arg(library)));
 
-    const QIcon icon = controls::applicationIcon();
-    for (const QSize& size : icon.availableSizes())
-        QVERIFY(!icon.pixmap(size, 1.0).isNull());
+    for (const QIcon& icon : {controls::applicationIcon(), controls::windowSystemIcon()})
+        for (const QSize& size : icon.availableSizes())
+            QVERIFY(!icon.pixmap(size, 1.0).isNull());
     const QByteArray after = mapped();
-    QVERIFY(after.contains("/imageformats/libqico.so"));
-    for (const char* library : others)
+    for (const char* library : plugins)
         QVERIFY2(!after.contains(library), library);
+}
+
+// The icon handed to the window system lists the sizes a title bar and a
+// task bar show, up to 64 pixels, as the file holds them; a larger size
+// asked for all the same still comes from the file's larger image.
+void TestAppAssets::windowSystemIconListsTheSmallImages()
+{
+    const QIcon icon = controls::windowSystemIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{64, 64}, {48, 48}, {32, 32}, {16, 16}}));
+    const QList<QImage> images = iconImagesByHand();
+    QCOMPARE(images.size(), 6);
+    for (const QImage& expected : images) {
+        const QImage shown = icon.pixmap(expected.size(), 1.0).toImage();
+        QVERIFY2(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                     == expected.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 qPrintable(QString::number(expected.width())));
+    }
 }
 
 int main(int argc, char** argv)

@@ -18,6 +18,8 @@ struct Probe;
 Probe* probeRef = nullptr;
 QStringList steps;  // what a probe window saw, in order
 QList<bool> iconAtPaint;  // whether the application had its icon, at each paint
+// The sizes of the icon's images up to 64 pixels, as its file holds them.
+const QList<QSize> kShownSizes{{64, 64}, {48, 48}, {32, 32}, {16, 16}};
 
 // A window that notes what it can see of itself through the reference at
 // each step of its life, and can be told to fail at one of them.
@@ -155,15 +157,16 @@ private slots:
         QCOMPARE(steps, (QStringList{"built", "FormCreate, reference set, hidden", "shown"}));
     }
 
-    // Handing the icon's six images to the window system waits for the main
-    // window's first frame; then every window has it.
+    // Handing the icon to the window system waits for the main window's
+    // first frame; then every window has it, with the images a title bar
+    // and a task bar show.
     void iconFollowsTheFirstFrame()
     {
         app()->CreateForm(probeRef);
         QCOMPARE(runUntilTheIconArrives(), 0);
         QVERIFY(!iconAtPaint.isEmpty());
         QCOMPARE(iconAtPaint.first(), false);
-        QCOMPARE(QApplication::windowIcon().availableSizes().size(), 6);
+        QCOMPARE(QApplication::windowIcon().availableSizes(), kShownSizes);
     }
 
     // A main window that is not painted gets the icon all the same.
@@ -173,7 +176,7 @@ private slots:
         probeRef->setUpdatesEnabled(false);
         QCOMPARE(runUntilTheIconArrives(), 0);
         QCOMPARE(iconAtPaint, QList<bool>());
-        QCOMPARE(QApplication::windowIcon().availableSizes().size(), 6);
+        QCOMPARE(QApplication::windowIcon().availableSizes(), kShownSizes);
     }
 };
 

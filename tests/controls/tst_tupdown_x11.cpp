@@ -34,13 +34,17 @@ bool xdotool(const QStringList& arguments)
     return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-// Notes when a widget has had a mouse press, which the server sends in its
-// own time.
+// Notes when a widget has had a mouse button pressed on it, which the server
+// sends in its own time. A press within the double-click interval of the
+// last one at the same spot reaches the widget as a double click instead
+// (taken as a press all the same); which of the two comes depends on how
+// long the steps before it took, the previous row's click included, so on
+// the machine's load.
 struct PressWatch : QObject {
     bool seen = false;
     bool eventFilter(QObject*, QEvent* event) override
     {
-        seen |= event->type() == QEvent::MouseButtonPress;
+        seen |= event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
         return false;
     }
 };

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 struct XDisplay::Connection {
@@ -149,6 +150,34 @@ QPoint XDisplay::clientOrigin(unsigned long window) const
     Window child;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     return {x, y};
+}
+
+QList<quint32> XDisplay::cardinals(unsigned long window, const QString& property) const
+{
+    Display* display = connection_->display;
+    const Atom name = XInternAtom(display, property.toLatin1().constData(), False);
+    QList<quint32> values;
+    long offset = 0;  // in 32-bit units
+    unsigned long remaining = 0;
+    do {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, name, offset, 1 << 16, False, XA_CARDINAL, &type, &format, &count,
+                               &remaining, &data) != Success)
+            return {};
+        // Xlib hands 32-bit items over as longs.
+        if (data && format == 32)
+            for (unsigned long i = 0; i < count; ++i)
+                values.append(quint32(reinterpret_cast<const unsigned long*>(data)[i]));
+        if (data)
+            XFree(data);
+        if (format != 32)
+            return {};
+        offset += long(count);
+    } while (remaining > 0);
+    return values;
 }
 
 void XDisplay::requestClose(unsigned long window) const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QProcess>
@@ -40,6 +41,10 @@ public:
 
     // Where a window's client area lies on the screen.
     QPoint clientOrigin(unsigned long window) const;
+
+    // A property of 32-bit numbers (type CARDINAL) on a window, such as the
+    // icon a window manager reads (_NET_WM_ICON); empty when it has none.
+    QList<quint32> cardinals(unsigned long window, const QString& property) const;
 
     // Asks the window to close, as a window manager's close button would.
     void requestClose(unsigned long window) const;
