@@ -4,7 +4,6 @@
 #include "window/picture_saving.h"
 
 #include "controls/timage.h"
-#include "files/file_dialog_policy.h"
 #include "window/crisp_plots.h"
 #include "window/picture_dialog.h"
 #include "window/plot_texts.h"
@@ -100,7 +99,6 @@ void savePlot(Panel& panel)
     runTellingFailure(parent, kSaveTitle, kNotSaved, [&] {
         // Taken now: the file holds the plot the pupil chose to save.
         auto picture = std::make_shared<const PlotPicture>(takePlotPicture(panel));
-        keepNoDialogSettings();
         auto* dialog = new PictureFileDialog(parent, kSaveTitle, saveFolder());
         dialog->selectFile(defaultFileName(panel.slug(), picture->values, QStringLiteral("png")));
         QObject::connect(dialog, &QFileDialog::fileSelected, parent, [picture, dialog, parent](const QString& path) {
