@@ -7,6 +7,7 @@
 #include "window/panel.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -20,13 +21,20 @@ class KeyPointWindow final : public QWidget {
 public:
     explicit KeyPointWindow(QWidget* parent);
 
-    // Shows these key points, sized to hold every line. Nothing is laid out
-    // again when they read as they did.
+    // Shows these key points, sized to hold every line. Only the lines that
+    // changed are laid out again, and nothing when they read as they did.
     void showKeyPoints(const plot::KeyPoints& points);
     QString text() const;
 
 private:
+    void sizeFor(const QStringList& lines);
+    void replaceChangedLines(const QStringList& lines);
+    void fitHeight();
+    int margins() const;
+    int scrollBarWidth() const;
+
     QPlainTextEdit* text_;
+    QStringList lines_;  // as shown
 };
 
 // The text of the key-point window: the title, a blank line, then one
