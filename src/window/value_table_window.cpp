@@ -100,11 +100,15 @@ void ValueTableWindow::showValues(const QString& panelName, const PlotValues& va
     }
     grid_->resizeColumnsToContents();
     grid_->resizeRowsToContents();
+    // Room either side of the numbers, so that x does not touch its lines.
+    const int padding = grid_->fontMetrics().averageCharWidth() * 2;
+    for (const int column : {0, 1})
+        grid_->setColumnWidth(column, grid_->columnWidth(column) + padding);
 
     // Wide enough for both columns and the heading, tall enough for the rows
     // up to a limit, past which the table scrolls.
     const int columns = grid_->columnWidth(0) + grid_->columnWidth(1) + 2 * grid_->frameWidth()
-                        + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + grid_->fontMetrics().averageCharWidth() * 4;
+                        + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int width = std::max({columns, heading_->sizeHint().width(), copyAll_->sizeHint().width()}) + 2 * kMargin;
     const int rowHeight = table_.rows.empty() ? 0 : grid_->rowHeight(0);
     const int rows = std::min(int(table_.rows.size()), kMostVisibleRows);
