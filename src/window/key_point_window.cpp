@@ -6,7 +6,6 @@
 #include "controls/app_assets.h"
 #include "controls/timage.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -32,33 +31,10 @@ constexpr int kWidestWindow = 640;
 // Room around the text, so that it does not touch the window's edge.
 constexpr int kTextMargin = 8;
 
-// Closes the key-point windows with the main window they belong to.
-class CloseWithMainWindow final : public QObject {
-public:
-    CloseWithMainWindow(QWidget& mainWindow, const Panels& panels) : QObject(&mainWindow), panels_(panels)
-    {
-        mainWindow.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Close && watched == parent())
-            for (const Panel* panel : panels_)
-                if (panel->state.keyPointWindow)
-                    panel->state.keyPointWindow->close();
-        return false;
-    }
-
-private:
-    Panels panels_;
-};
-
 }  // namespace
 
-KeyPointWindow::KeyPointWindow(QWidget* parent) : QWidget(parent, Qt::Window), text_(new QPlainTextEdit(this))
+KeyPointWindow::KeyPointWindow(QWidget* mainWindow) : PanelWindow(mainWindow), text_(new QPlainTextEdit(this))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     QFont font = controls::bundledWindowFont();
     font.setPixelSize(kTextPixels);
     // The list is Cyrillic, Latin and signs, which read the same unshaped:
@@ -186,19 +162,15 @@ QString keyPointListText(const plot::KeyPoints& points)
 
 void openKeyPointWindow(Panel& panel)
 {
-    QPointer<KeyPointWindow>& window = panel.state.keyPointWindow;
-    if (!window) {
-        window = new KeyPointWindow(panel.plot()->window());
+    openPanelWindow(panel.state.keyPointWindow, [&panel] {
+        auto* window = new KeyPointWindow(panel.plot()->window());
         window->showKeyPoints(plot::keyPoints(panel.family(), panel.values().coefficients));
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+        return window;
+    });
 }
 
-void attachKeyPointWindows(QWidget& mainWindow, const Panels& panels)
+void attachKeyPointWindows(const Panels& panels)
 {
-    new CloseWithMainWindow(mainWindow, panels);
     for (Panel* panel : panels)
         panel->listen(Listener::KeyPointWindow, [panel](const Redraw& redraw) {
             if (panel->state.keyPointWindow)

@@ -5,10 +5,10 @@
 
 #include "plot/key_points.h"
 #include "window/panel.h"
+#include "window/panel_window.h"
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 class QPlainTextEdit;
 
@@ -16,10 +16,10 @@ namespace window {
 
 // A small window beside the main one that lists a panel's key points; its
 // text can be selected and copied, not changed.
-class KeyPointWindow final : public QWidget {
+class KeyPointWindow final : public PanelWindow {
     Q_OBJECT
 public:
-    explicit KeyPointWindow(QWidget* parent);
+    explicit KeyPointWindow(QWidget* mainWindow);
 
     // Shows these key points, sized to hold every line. Only the lines that
     // changed are laid out again, and nothing when they read as they did.
@@ -45,8 +45,7 @@ QString keyPointListText(const plot::KeyPoints& points);
 // when it is open. Each panel has at most one.
 void openKeyPointWindow(Panel& panel);
 
-// Keeps every open key-point window up to date with its panel's redraws,
-// and closes them with the main window.
-void attachKeyPointWindows(QWidget& mainWindow, const Panels& panels);
+// Keeps every open key-point window up to date with its panel's redraws.
+void attachKeyPointWindows(const Panels& panels);
 
 }  // namespace window

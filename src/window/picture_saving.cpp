@@ -56,7 +56,7 @@ PlotPicture takePlotPicture(const Panel& panel)
 {
     if (!panel.plot()->hasBitmap())
         throw std::runtime_error("the plot has not been drawn yet");
-    return {panel.values(), panel.plot()->bitmap(), panel.state.marking};
+    return {panel.values(), panel.plot()->bitmap(), panel.state.marking, panel.state.trace.earlier()};
 }
 
 QByteArray encodedPicture(const PlotPicture& picture, const PictureFormat& format)
@@ -65,7 +65,7 @@ QByteArray encodedPicture(const PlotPicture& picture, const PictureFormat& forma
         return plotExport().worksheetSvg(worksheetOf(picture.values, format.grid));
     QImage image = picture.bitmap;
     if (format.kind == PictureKind::Redrawn) {
-        image = renderPlot(picture.values, format.ratio, picture.marked);
+        image = renderPlot(picture.values, format.ratio, picture.marked, picture.trace);
         image.setDevicePixelRatio(1);
     }
     QByteArray png;

@@ -108,8 +108,12 @@ private slots:
         QMenu* menu = openContextMenu(panelsOf(*Form1)[panel].plot(), QPoint(50, 60));
         QVERIFY(menu);
         const QStringList texts = itemTexts(*menu);
-        QCOMPARE(texts.mid(3), (QStringList{kListItem, kMarksItem}));
-        const QAction* marks = menu->actions().constLast();
+        QCOMPARE(texts.mid(3, 2), (QStringList{kListItem, kMarksItem}));
+        const QAction* marks = nullptr;
+        for (const QAction* action : menu->actions())
+            if (action->text() == kMarksItem)
+                marks = action;
+        QVERIFY(marks);
         QVERIFY(marks->isCheckable());
         QVERIFY(!marks->isChecked());
         QTest::keyClick(menu, Qt::Key_Escape);
@@ -258,7 +262,7 @@ private slots:
 
         QMenu* menu = openContextMenu(parabola.plot(), QPoint(30, 30));
         QVERIFY(menu);
-        QVERIFY(menu->actions().constLast()->isChecked());
+        QVERIFY(std::ranges::any_of(menu->actions(), [](const QAction* a) { return a->text() == kMarksItem && a->isChecked(); }));
         QVERIFY(chooseItem(*menu, kMarksItem));
         QVERIFY(!panelOf(Family::Parabola).state.marking);
         QCOMPARE(parabola.plot()->bitmap(), freshRedraw(parabola));
