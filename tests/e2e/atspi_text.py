@@ -153,6 +153,10 @@ def main():
             run(atspi_walk.Walk(pyatspi, GLib, krivogram.pid, environment), Atspi)
         except Failure as failure:
             print(f"FAIL: {failure}", file=sys.stderr)
+            print("the program wrote: " + atspi_walk.log_tail(os.path.join(scratch, "krivogram.log")),
+                  file=sys.stderr)
+            print("the bus launcher wrote: " + atspi_walk.log_tail(os.path.join(scratch, "launcher.log")),
+                  file=sys.stderr)
             return 1
         return 0
     except Skip as reason:

@@ -295,7 +295,35 @@ def start_session(scratch, started):
 
     os.environ.update(environment)  # before pyatspi connects
     os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+    # The registry daemon starts on the first question asked of it. Ask now,
+    # so that the program finds it answering when it embeds itself: a program
+    # whose embedding times out on a busy machine never joins the desktop.
+    check(wait_for_registry(20), "the AT-SPI registry did not answer on the accessibility bus")
     return environment
+
+
+def wait_for_registry(timeout):
+    """Asks the registry for its desktop until it answers."""
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            Atspi.get_desktop(0).get_child_count()
+            return True
+        except Exception:
+            time.sleep(0.2)
+    return False
+
+
+def log_tail(path, lines=20):
+    """The last lines a started process wrote, to say why it failed."""
+    try:
+        with open(path, errors="replace") as log:
+            return "".join(log.readlines()[-lines:]).strip() or "(nothing)"
+    except OSError as error:
+        return f"(unreadable: {error})"
 
 
 def stop(started):
