@@ -6,6 +6,7 @@
 #include "window/crisp_plots.h"
 #include "window/key_point_marks.h"
 #include "window/key_point_window.h"
+#include "window/large_view.h"
 #include "window/plot_keys.h"
 #include "window/plot_menu.h"
 #include "window/plot_speech.h"
@@ -22,6 +23,7 @@ void attachFeatures(QWidget& mainWindow, const Panels& panels)
     attachKeyPointWindows(mainWindow, panels);
     attachPlotSpeech(panels);
     attachCrispPlots(panels);
+    attachLargeView(panels);
 }
 
 }  // namespace window

@@ -54,8 +54,9 @@ enum class Listener {
     Marks,           // the key points marked over the curve
     KeyPointWindow,  // the list of the key points, while it is open
     Speech,          // the plot's and the formula's names for screen readers
+    LargeView,       // the panel's plot large, while it is open and shows this panel
 };
-inline constexpr std::size_t kListenerCount = 3;
+inline constexpr std::size_t kListenerCount = 4;
 
 // The controls one panel is made of.
 struct PanelControls {

@@ -5,6 +5,7 @@
 
 #include "window/key_point_marks.h"
 #include "window/key_point_window.h"
+#include "window/large_view.h"
 #include "window/picture_saving.h"
 #include "window/worksheet_export.h"
 
@@ -30,6 +31,7 @@ const PlotAction kActions[] = {
     {"Печать…", Qt::CTRL | Qt::Key_P, printPlot},
     {"Особые точки…", Qt::CTRL | Qt::Key_I, onItsOwn<openKeyPointWindow>, nullptr, true},
     {"Отмечать особые точки", Qt::Key_unknown, onItsOwn<toggleMarks>, marking},
+    {"Показать крупно", Qt::Key_F11, openLargeView, nullptr, true},
 };
 
 }  // namespace
