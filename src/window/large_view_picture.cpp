@@ -6,6 +6,7 @@
 #include "export/worksheet.h"
 #include "export/worksheet_answers.h"
 #include "export/worksheet_axes.h"
+#include "export/worksheet_curve.h"
 #include "export/worksheet_labels.h"
 #include "export/worksheet_paper.h"
 #include "plot/frame.h"
@@ -94,6 +95,22 @@ std::vector<QPointF> drawMarkDots(QPainter& painter, const plot::PlotState& fram
     return centres;
 }
 
+// The earlier curves of the panel's trace under the curve, oldest first,
+// each in the tint the panel gives it, as wide as the curve.
+void drawTrace(QPainter& painter, const LargeContent& content, const plot::PlotState& frame, QSizeF size,
+               double width)
+{
+    const std::size_t count = content.trace.size();
+    const plot::FunctionPanel& panel = plot::functionPanel(content.values.family);
+    for (std::size_t i = 0; i < count; ++i) {
+        const plot::Color tint = plot::traceTint(count - 1 - i, count);
+        const QColor colour(int(tint & 0xFF), int(tint >> 8 & 0xFF), int(tint >> 16 & 0xFF));
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const QPolygonF& piece : plotexport::tracedCurve(panel, frame, content.trace[i], QRectF(QPointF(), size)))
+            painter.drawPolyline(piece);
+    }
+}
+
 // The frame's part of the picture, in the panel's pixels.
 void drawFrame(QPainter& painter, const LargeContent& content, const plot::KeyPoints& points,
                const LargeLayout& layout)
@@ -107,10 +124,13 @@ void drawFrame(QPainter& painter, const LargeContent& content, const plot::KeyPo
     if (marked)
         drawMarkLines(painter, frame, size, paper, points);
 
+    const double curveWidth = layout.sizes.curveWidth / layout.zoom;
+    painter.setBrush(Qt::NoBrush);
+    if (frame.DD > 0)
+        drawTrace(painter, content, frame, size, curveWidth);
     plotexport::Obstacles obstacles;
     obstacles.curve = plotexport::curvePieces({v.family, v.size, v.scale, v.coefficients, {}, false});
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::red, layout.sizes.curveWidth / layout.zoom, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Qt::red, curveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const QPolygonF& piece : obstacles.curve)
         painter.drawPolyline(piece);
     // Over the curve, so an axis stays whole where the curve runs along it.
@@ -147,12 +167,15 @@ bool LargeContent::operator==(const LargeContent& other) const
 {
     return values.family == other.values.family && values.size == other.values.size
            && values.scale == other.values.scale && values.coefficients == other.values.coefficients
-           && marking == other.marking;
+           && marking == other.marking && trace == other.trace;
 }
 
 LargeContent largeContentOf(const PlotValues& values, const PanelState& state)
 {
-    return {values, state.marking};
+    LargeContent content{values, state.marking, {}};
+    if (state.tracing)
+        content.trace = state.trace.earlier();
+    return content;
 }
 
 BoardSizes boardSizes(double scale)

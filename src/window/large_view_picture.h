@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "plot/curve_trace.h"
 #include "plot/key_points.h"
 #include "window/panel.h"
 
@@ -15,12 +16,14 @@ namespace window {
 
 // What the large view draws of a panel at one redraw: the values its boxes
 // show and the layers of its state that show on its plot. A layer that a
-// feature adds to the panel's plot (a trace, a second function) is a field
-// here and a few lines of drawLargePlot, the one place the view draws; equal
-// contents draw the same picture, so the view redraws only when this changes.
+// feature adds to the panel's plot (a second function, say) is a field here,
+// filled in largeContentOf from PanelState, compared in operator==, and a
+// few lines of drawFrame, the one place the view draws; equal contents draw
+// the same picture, so the view redraws only when this changes.
 struct LargeContent {
     PlotValues values;     // the size is the panel's plot's: the view shows as much of the plane across
     bool marking = false;  // PanelState::marking: the key points marked
+    std::vector<plot::Coefficients> trace;  // the earlier curves while tracing, oldest first
 
     bool operator==(const LargeContent& other) const;
 };
