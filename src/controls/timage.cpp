@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -103,6 +104,14 @@ void TImage::mouseMoveEvent(QMouseEvent* event)
         && QToolTip::text() == shownToolTip_)
         showToolTip(event->position().toPoint(), event->globalPosition().toPoint());
     QWidget::mouseMoveEvent(event);
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    else
+        QWidget::mouseDoubleClickEvent(event);
 }
 
 void TImage::showToolTip(QPoint at, QPoint globalAt)

@@ -70,11 +70,16 @@ public:
     // False when it has none.
     bool popupContextMenu();
 
+signals:
+    // A double click of the left button on the image.
+    void doubleClicked();
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void showToolTip(QPoint at, QPoint globalAt);

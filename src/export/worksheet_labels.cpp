@@ -209,10 +209,12 @@ void drawLabels(QPainter& painter, const plot::PlotState& frame, QSizeF size, co
     painter.setBrush(Qt::white);
     for (const Label& label : labels)
         painter.drawRect(label.ground);
+    // Not clipped to its box: an italic letter leans out past its advance,
+    // and clipped there the y lost the end of its right stroke.
     painter.setPen(Qt::black);
     for (const Label& label : labels)
-        drawText(painter, label.ground.adjusted(halo, halo, -halo, -halo), Qt::AlignCenter, label.text, label.em,
-                 label.italic);
+        drawText(painter, label.ground.adjusted(halo, halo, -halo, -halo), Qt::AlignCenter | Qt::TextDontClip,
+                 label.text, label.em, label.italic);
 }
 
 }  // namespace plotexport

@@ -6,6 +6,7 @@
 #include "window/crisp_plots.h"
 #include "window/key_point_marks.h"
 #include "window/key_point_window.h"
+#include "window/large_view.h"
 #include "window/panel_window.h"
 #include "window/plot_keys.h"
 #include "window/plot_menu.h"
@@ -28,6 +29,7 @@ void attachFeatures(QWidget& mainWindow, const Panels& panels)
     closePanelWindowsWithMainWindow(mainWindow);
     attachPlotSpeech(panels);
     attachCrispPlots(panels);
+    attachLargeView(panels);
 }
 
 }  // namespace window

@@ -60,8 +60,9 @@ enum class Listener {
     KeyPointWindow,  // the list of the key points, while it is open
     ValueTableWindow,  // the table of values, while it is open
     Speech,          // the plot's and the formula's names for screen readers
+    LargeView,       // the panel's plot large, while it is open and shows this panel
 };
-inline constexpr std::size_t kListenerCount = 5;
+inline constexpr std::size_t kListenerCount = 6;
 
 // The controls one panel is made of.
 struct PanelControls {

@@ -5,6 +5,7 @@
 
 #include "window/key_point_marks.h"
 #include "window/key_point_window.h"
+#include "window/large_view.h"
 #include "window/picture_saving.h"
 #include "window/play_dialog.h"
 #include "window/plot_trace.h"
@@ -39,6 +40,7 @@ const PlotAction kActions[] = {
     {"Оставлять след", Qt::Key_unknown, onItsOwn<toggleTrace>, tracing},
     {"Стереть след", Qt::Key_unknown, onItsOwn<clearTrace>},
     {"Проиграть коэффициент…", Qt::Key_unknown, onItsOwn<askAndPlayValue>},
+    {"Показать крупно", Qt::Key_F11, openLargeView, nullptr, true},
 };
 
 }  // namespace

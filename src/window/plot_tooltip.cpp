@@ -13,8 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
+#include <cmath>
 #include <exception>
 #include <limits>
 #include <utility>
@@ -24,9 +23,6 @@ namespace window {
 
 namespace {
 
-// Squared distances: pixels are whole, and so is the test against the reach.
-constexpr std::int64_t squared(std::int64_t d) { return d * d; }
-
 void addName(QStringList& names, const std::string& name)
 {
     const QString text = QString::fromStdString(name);
@@ -34,16 +30,33 @@ void addName(QStringList& names, const std::string& name)
         names << text;
 }
 
+// Where the plot draws a point in units, in its frame's pixels.
+QPointF placed(const plot::PlotState& frame, long double x, long double y, Placing placing)
+{
+    if (placing == Placing::WholePixels)
+        return QPointF(plot::columnOf(frame, x), plot::rowOf(frame, y));
+    return QPointF(frame.X0 + double(x) * frame.DD, frame.Y0 - double(y) * frame.DD);
+}
+
+bool inside(const plot::PlotState& frame, QPointF at)
+{
+    // A whole pixel is inside when it lies on the bitmap; an exact place when
+    // it lies on the picture, whose pixels reach to the frame's far edges.
+    return at.x() >= 0 && at.x() < frame.W && at.y() >= 0 && at.y() < frame.H;
+}
+
+double squared(double d) { return d * d; }
+
 }  // namespace
 
-QString pointText(const PlotValues& values, QPoint pixel)
+QString pointText(const PlotValues& values, QPointF pixel)
 {
     if (values.scale == 0)
         return QStringLiteral("h = 0: единичного отрезка нет, координаты не определены");
 
     const plot::PlotState frame = plot::frameFor(values.size.width(), values.size.height(), values.scale);
-    const double x = double(pixel.x() - frame.X0) / values.scale;
-    const double y = double(frame.Y0 - pixel.y()) / values.scale;
+    const double x = (pixel.x() - frame.X0) / values.scale;
+    const double y = (frame.Y0 - pixel.y()) / values.scale;
     const QString point = QStringLiteral("x = %1; y = %2").arg(decimalText(x), decimalText(y));
 
     if (const char* why = plot::outsideDomain(values.family, x))
@@ -55,25 +68,26 @@ QString pointText(const PlotValues& values, QPoint pixel)
                        .arg(decimalText(x), QString::fromStdString(plot::relationText(*onCurve, 2)));
 }
 
-QString keyPointNamesNear(const PlotValues& values, QPoint pixel)
+QString keyPointNamesNear(const PlotValues& values, QPointF pixel, double reach, Placing placing)
 {
     if (values.scale == 0)
         return {};
     const plot::PlotState frame = plot::frameFor(values.size.width(), values.size.height(), values.scale);
     const plot::KeyPoints points = plot::keyPoints(values.family, values.coefficients);
-    constexpr std::int64_t kReach = squared(kKeyPointReach);
+    // On whole pixels every distance is whole, its square exact in a double.
+    const double reachSquared = squared(reach);
 
-    // The nearest pixel that holds a key point, and every point drawn there.
-    std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
-    QPoint nearestAt;
+    // The nearest place that holds a key point, and every point drawn there.
+    double nearest = std::numeric_limits<double>::infinity();
+    QPointF nearestAt;
     QStringList names;
     for (const plot::KeyPoint& point : points.points) {
-        const QPoint at(plot::columnOf(frame, point.x), plot::rowOf(frame, point.y));
-        if (!plot::insidePlot(frame, at.x(), at.y()))
+        const QPointF at = placed(frame, point.x, point.y, placing);
+        if (!inside(frame, at))
             continue;
-        const std::int64_t distance = squared(at.x() - pixel.x()) + squared(at.y() - pixel.y());
-        // Of two pixels at the same distance, the first listed keeps it.
-        if (distance > kReach || distance > nearest || (distance == nearest && at != nearestAt))
+        const double distance = squared(at.x() - pixel.x()) + squared(at.y() - pixel.y());
+        // Of two places at the same distance, the first listed keeps it.
+        if (distance > reachSquared || distance > nearest || (distance == nearest && at != nearestAt))
             continue;
         if (distance < nearest)
             names.clear();
@@ -86,12 +100,12 @@ QString keyPointNamesNear(const PlotValues& values, QPoint pixel)
 
     // Else the lines within reach, asymptotes and the axis of symmetry, the
     // nearer first.
-    std::vector<std::pair<std::int64_t, const std::string*>> near;
+    std::vector<std::pair<double, const std::string*>> near;
     const auto lineNear = [&](bool vertical, long double value, const std::string& name) {
-        const std::int32_t at = vertical ? plot::columnOf(frame, value) : plot::rowOf(frame, value);
-        const bool inside = vertical ? plot::insidePlot(frame, at, 0) : plot::insidePlot(frame, 0, at);
-        const std::int64_t distance = std::abs(std::int64_t{at} - (vertical ? pixel.x() : pixel.y()));
-        if (inside && distance <= kKeyPointReach)
+        const QPointF at = placed(frame, value, value, placing);
+        const bool in = vertical ? inside(frame, QPointF(at.x(), 0)) : inside(frame, QPointF(0, at.y()));
+        const double distance = vertical ? std::abs(at.x() - pixel.x()) : std::abs(at.y() - pixel.y());
+        if (in && distance <= reach)
             near.emplace_back(distance, &name);
     };
     for (const plot::Asymptote& line : points.asymptotes)
@@ -104,9 +118,9 @@ QString keyPointNamesNear(const PlotValues& values, QPoint pixel)
     return names.join(QLatin1Char('\n'));
 }
 
-QString plotToolTip(const PlotValues& values, QPoint pixel)
+QString plotToolTip(const PlotValues& values, QPointF pixel, double reach, Placing placing)
 {
-    const QString names = keyPointNamesNear(values, pixel);
+    const QString names = keyPointNamesNear(values, pixel, reach, placing);
     const QString point = pointText(values, pixel);
     return names.isEmpty() ? point : names + QLatin1Char('\n') + point;
 }

@@ -19,7 +19,7 @@ struct XDisplay::Connection {
     }
 };
 
-XDisplay::XDisplay() = default;
+XDisplay::XDisplay(QSize screen) : screen_(screen) {}
 
 XDisplay::~XDisplay()
 {
@@ -38,7 +38,8 @@ bool XDisplay::start(QString* error)
     // -noreset: a tool that connects and leaves (xdotool) must not make the
     // server reset under a program that is connecting at that moment.
     server_.setProgram(QStringLiteral("Xvfb"));
-    server_.setArguments({"-displayfd", "1", "-noreset", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+    server_.setArguments({"-displayfd", "1", "-noreset", "-screen", "0",
+                            QStringLiteral("%1x%2x24").arg(screen_.width()).arg(screen_.height()), "-nolisten", "tcp"});
     server_.start();
     if (!server_.waitForStarted(10000)) {
         *error = QStringLiteral("Xvfb did not start: ") + server_.errorString();

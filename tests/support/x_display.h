@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -17,7 +18,8 @@
 // screenshots and a polite request to close a window.
 class XDisplay {
 public:
-    XDisplay();
+    // A screen of this size, in pixels.
+    explicit XDisplay(QSize screen = QSize(1920, 1080));
     ~XDisplay();
 
     XDisplay(const XDisplay&) = delete;
@@ -50,6 +52,7 @@ public:
     void requestClose(unsigned long window) const;
 
 private:
+    QSize screen_;
     QProcess server_;
     QString name_;
     QTemporaryDir runtime_;

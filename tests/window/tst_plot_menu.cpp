@@ -22,7 +22,7 @@ const QStringList kItems = {QStringLiteral("Копировать рисунок"
                             QStringLiteral("Печать…"), QStringLiteral("Особые точки…"),
                             QStringLiteral("Отмечать особые точки"), QStringLiteral("Таблица значений…"),
                             QStringLiteral("Оставлять след"), QStringLiteral("Стереть след"),
-                            QStringLiteral("Проиграть коэффициент…")};
+                            QStringLiteral("Проиграть коэффициент…"), QStringLiteral("Показать крупно")};
 
 std::vector<QImage> allBitmaps()
 {
@@ -72,7 +72,7 @@ private slots:
             QTest::newRow(panelsOf(*Form1)[p].slug()) << p;
     }
 
-    // The menu offers its nine items; opening and closing it leaves the
+    // The menu offers its ten items; opening and closing it leaves the
     // plots, the focus and the images' place outside the tab sequence as
     // they were.
     void everyPlotHasTheMenu()
