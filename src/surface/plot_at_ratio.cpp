@@ -22,6 +22,8 @@ QImage drawPlotAtRatio(const PlotTexts& texts, double ratio)
     if (ratio == 1.0) {
         QImageSurface bitmap(texts.size);
         drawAxes(state, bitmap, texts.size.width(), texts.size.height(), texts.scale);
+        if (texts.compared)
+            traceComparedCurve(state, bitmap, *texts.compared);
         traceCurve(state, bitmap, panel, coefficients);
         if (texts.marks)
             drawKeyPointMarks(state, bitmap, *texts.marks);
@@ -29,6 +31,8 @@ QImage drawPlotAtRatio(const PlotTexts& texts, double ratio)
     }
     FineImageSurface fine(texts.size, ratio);
     drawAxes(state, fine, texts.size.width(), texts.size.height(), texts.scale);
+    if (texts.compared)
+        traceComparedCurveFinely(state, fine, *texts.compared, ratio);
     traceCurveFinely(state, fine, panel, coefficients, ratio);
     if (texts.marks)
         drawKeyPointMarks(state, fine, *texts.marks);
