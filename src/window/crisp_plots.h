@@ -3,18 +3,34 @@
 
 #pragma once
 
+#include "plot/compared_curve.h"
+#include "plot/key_points.h"
 #include "window/panel.h"
 
 #include <QImage>
 
+#include <optional>
+
 namespace window {
+
+// What a plot shows beyond its axes and its own curve: another panel's
+// curve under the curve (comparison.h makes it, plotLayersOf), and the key
+// points' marks over it.
+struct PlotLayers {
+    std::optional<plot::KeyPoints> marks;
+    std::optional<plot::ComparedCurve> compared;
+};
 
 // The plot of these values drawn again by the engine at `ratio` device
 // pixels per plot pixel (1 or more), its device pixel ratio set to `ratio`:
 // at 1 the bitmap pixel for pixel, above it crisp axes and ticks and a
 // smooth curve in the same frame. For a scaled screen, and for pictures
-// larger than the bitmap (2× and 4× for slides); `marked` adds the key
-// points' marks, as the bitmap has them while the panel marks them.
+// larger than the bitmap (2× and 4× for slides); the layers are drawn as
+// the bitmap has them.
+QImage renderPlot(const PlotValues& values, qreal ratio, const PlotLayers& layers);
+
+// The same with no compared curve; `marked` adds the plot's own key points'
+// marks.
 QImage renderPlot(const PlotValues& values, qreal ratio, bool marked = false);
 
 // Lets every plot show its plot at the screen's resolution when the screen

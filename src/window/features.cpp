@@ -3,6 +3,7 @@
 
 #include "window/features.h"
 
+#include "window/comparison.h"
 #include "window/crisp_plots.h"
 #include "window/key_point_marks.h"
 #include "window/key_point_window.h"
@@ -18,6 +19,7 @@ void attachFeatures(QWidget& mainWindow, const Panels& panels)
     attachPlotMenus(panels);
     attachPlotKeys(mainWindow, panels);
     attachPlotToolTips(panels);
+    attachComparisons(panels);
     attachKeyPointMarks(panels);
     attachKeyPointWindows(mainWindow, panels);
     attachPlotSpeech(panels);

@@ -5,6 +5,7 @@
 
 #include "controls/app_assets.h"
 #include "controls/timage.h"
+#include "window/comparison.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -110,7 +111,7 @@ void openKeyPointWindow(Panel& panel)
     QPointer<KeyPointWindow>& window = panel.state.keyPointWindow;
     if (!window) {
         window = new KeyPointWindow(panel.plot()->window());
-        window->showKeyPoints(plot::keyPoints(panel.family(), panel.values().coefficients));
+        window->showKeyPoints(shownKeyPoints(panel, panel.values()));
     }
     window->show();
     window->raise();

@@ -5,6 +5,7 @@
 
 #include "plot/function_panel.h"
 #include "plot/key_points.h"
+#include "window/comparison_state.h"
 
 #include <QObject>
 #include <QPointer>
@@ -41,21 +42,25 @@ struct PlotValues {
 };
 
 // One redraw as the panel's listeners hear of it: the values the plot was
-// just drawn from and their key points, worked out once for all of them.
+// just drawn from and their key points, worked out once for all of them;
+// while another panel's curve is drawn on the plot, the points the two
+// graphs share are among them (comparison.h).
 struct Redraw {
     const PlotValues& values;
     const plot::KeyPoints& keyPoints;
 };
 
-// Who hears of a panel's redraw, in the order they hear it. The marks come
-// first, since they finish the picture; whatever follows describes the
-// plot as it now is. A feature that follows the plot adds its line here.
+// Who hears of a panel's redraw, in the order they hear it. What draws on
+// the plot comes first, the marks last of it, since they finish the
+// picture; whatever follows describes the plot as it now is. A feature that
+// follows the plot adds its line here.
 enum class Listener {
+    Compare,         // another panel's curve under the curve; the plots compared with this one follow
     Marks,           // the key points marked over the curve
     KeyPointWindow,  // the list of the key points, while it is open
     Speech,          // the plot's and the formula's names for screen readers
 };
-inline constexpr std::size_t kListenerCount = 3;
+inline constexpr std::size_t kListenerCount = 4;
 
 // The controls one panel is made of.
 struct PanelControls {
@@ -72,6 +77,7 @@ struct PanelControls {
 struct PanelState {
     bool marking = false;                     // the key points are marked over the plot
     QPointer<KeyPointWindow> keyPointWindow;  // the list of its key points, while open
+    Comparison comparison;                    // another panel's curve drawn on this plot
 };
 
 // One function panel of the window as its features know it: its family,

@@ -5,6 +5,7 @@
 
 #include "controls/timage.h"
 #include "files/file_dialog_policy.h"
+#include "window/comparison.h"
 #include "window/crisp_plots.h"
 #include "window/picture_dialog.h"
 #include "window/plot_texts.h"
@@ -57,7 +58,7 @@ PlotPicture takePlotPicture(const Panel& panel)
 {
     if (!panel.plot()->hasBitmap())
         throw std::runtime_error("the plot has not been drawn yet");
-    return {panel.values(), panel.plot()->bitmap(), panel.state.marking};
+    return {panel.values(), panel.plot()->bitmap(), panel.state.marking, panel.state.comparison.curve};
 }
 
 QByteArray encodedPicture(const PlotPicture& picture, const PictureFormat& format)
@@ -66,7 +67,8 @@ QByteArray encodedPicture(const PlotPicture& picture, const PictureFormat& forma
         return plotExport().worksheetSvg(worksheetOf(picture.values, format.grid));
     QImage image = picture.bitmap;
     if (format.kind == PictureKind::Redrawn) {
-        image = renderPlot(picture.values, format.ratio, picture.marked);
+        image = renderPlot(picture.values, format.ratio,
+                           plotLayersFor(picture.values, picture.marked, picture.compared));
         image.setDevicePixelRatio(1);
     }
     QByteArray png;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "files/file_target.h"
+#include "plot/compared_curve.h"
 #include "window/panel.h"
 #include "window/picture_formats.h"
 
@@ -15,13 +16,16 @@
 
 namespace window {
 
-// A plot as it is at one moment: what it shows and its exact bitmap, and
+// A plot as it is at one moment: what it shows and its exact bitmap,
 // whether its key points are marked on it (a larger PNG marks them too; the
-// worksheet figure never does, so that pupils find them).
+// worksheet figure never does, so that pupils find them), and the curve of
+// the panel it is compared with (a larger PNG draws it too; the worksheet
+// figure is one function's).
 struct PlotPicture {
     PlotValues values;
     QImage bitmap;
     bool marked = false;
+    std::optional<plot::ComparedCurve> compared = std::nullopt;
 };
 
 // Takes the panel's plot as it is now. Throws std::runtime_error when the

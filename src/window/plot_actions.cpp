@@ -3,6 +3,7 @@
 
 #include "window/plot_actions.h"
 
+#include "window/comparison_chooser.h"
 #include "window/key_point_marks.h"
 #include "window/key_point_window.h"
 #include "window/picture_saving.h"
@@ -30,6 +31,7 @@ const PlotAction kActions[] = {
     {"Печать…", Qt::CTRL | Qt::Key_P, printPlot},
     {"Особые точки…", Qt::CTRL | Qt::Key_I, onItsOwn<openKeyPointWindow>, nullptr, true},
     {"Отмечать особые точки", Qt::Key_unknown, onItsOwn<toggleMarks>, marking},
+    {"Сравнить с…", Qt::CTRL | Qt::Key_M, chooseComparison, nullptr, true},
 };
 
 }  // namespace

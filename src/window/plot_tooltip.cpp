@@ -8,6 +8,7 @@
 #include "plot/frame.h"
 #include "plot/key_point_marks.h"
 #include "plot/number_text.h"
+#include "window/comparison.h"
 #include "window/plot_texts.h"
 
 #include <QStringList>
@@ -57,10 +58,14 @@ QString pointText(const PlotValues& values, QPoint pixel)
 
 QString keyPointNamesNear(const PlotValues& values, QPoint pixel)
 {
+    return keyPointNamesNear(values, pixel, plot::keyPoints(values.family, values.coefficients));
+}
+
+QString keyPointNamesNear(const PlotValues& values, QPoint pixel, const plot::KeyPoints& points)
+{
     if (values.scale == 0)
         return {};
     const plot::PlotState frame = plot::frameFor(values.size.width(), values.size.height(), values.scale);
-    const plot::KeyPoints points = plot::keyPoints(values.family, values.coefficients);
     constexpr std::int64_t kReach = squared(kKeyPointReach);
 
     // The nearest pixel that holds a key point, and every point drawn there.
@@ -106,7 +111,12 @@ QString keyPointNamesNear(const PlotValues& values, QPoint pixel)
 
 QString plotToolTip(const PlotValues& values, QPoint pixel)
 {
-    const QString names = keyPointNamesNear(values, pixel);
+    return plotToolTip(values, pixel, plot::keyPoints(values.family, values.coefficients));
+}
+
+QString plotToolTip(const PlotValues& values, QPoint pixel, const plot::KeyPoints& points)
+{
+    const QString names = keyPointNamesNear(values, pixel, points);
     const QString point = pointText(values, pixel);
     return names.isEmpty() ? point : names + QLatin1Char('\n') + point;
 }
@@ -116,7 +126,8 @@ void attachPlotToolTips(const Panels& panels)
     for (Panel* panel : panels)
         panel->plot()->setToolTipSource([panel](QPoint at) {
             try {
-                return plotToolTip(panel->values(), at);
+                const PlotValues values = panel->values();
+                return plotToolTip(values, at, shownKeyPoints(*panel, values));
             } catch (const std::exception&) {
                 return QString();  // a box that holds no number has no point to read
             }

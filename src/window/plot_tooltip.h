@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "plot/key_points.h"
 #include "window/panel.h"
 
 #include <QPoint>
@@ -28,12 +29,17 @@ inline constexpr int kKeyPointReach = 4;
 // share it), else the asymptotes within reach, nearest first. Only what
 // lies inside the plot counts; empty when nothing is near, and at scale 0.
 QString keyPointNamesNear(const PlotValues& values, QPoint pixel);
+// The same among these key points (the plot's own with the common points of
+// a comparison, shownKeyPoints).
+QString keyPointNamesNear(const PlotValues& values, QPoint pixel, const plot::KeyPoints& points);
 
 // The plot's tooltip: the names of what is near the pointer, if anything,
 // on lines above the point read off as pointText gives it.
 QString plotToolTip(const PlotValues& values, QPoint pixel);
+QString plotToolTip(const PlotValues& values, QPoint pixel, const plot::KeyPoints& points);
 
-// Gives every panel's plot that tooltip, for the values its boxes show.
+// Gives every panel's plot that tooltip, for the values its boxes show and
+// the key points the plot shows (the common points of its last redraw too).
 void attachPlotToolTips(const Panels& panels);
 
 }  // namespace window
