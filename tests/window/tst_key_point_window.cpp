@@ -70,6 +70,14 @@ void verifyDots(const window::Panel& panel, const QList<QPoint>& dots)
         }
 }
 
+const QAction* itemOf(const QMenu& menu, const QString& text)
+{
+    for (const QAction* action : menu.actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
 QStringList linesOf(Family family)
 {
     window::KeyPointWindow* window = panelOf(family).state.keyPointWindow.data();
@@ -108,8 +116,9 @@ private slots:
         QMenu* menu = openContextMenu(panelsOf(*Form1)[panel].plot(), QPoint(50, 60));
         QVERIFY(menu);
         const QStringList texts = itemTexts(*menu);
-        QCOMPARE(texts.mid(3), (QStringList{kListItem, kMarksItem}));
-        const QAction* marks = menu->actions().constLast();
+        QCOMPARE(texts.mid(3, 2), (QStringList{kListItem, kMarksItem}));
+        const QAction* marks = itemOf(*menu, kMarksItem);
+        QVERIFY(marks);
         QVERIFY(marks->isCheckable());
         QVERIFY(!marks->isChecked());
         QTest::keyClick(menu, Qt::Key_Escape);
@@ -221,7 +230,7 @@ private slots:
 
         QMenu* menu = openContextMenu(parabola.plot(), QPoint(30, 30));
         QVERIFY(menu);
-        QVERIFY(menu->actions().constLast()->isChecked());
+        QVERIFY(itemOf(*menu, kMarksItem) && itemOf(*menu, kMarksItem)->isChecked());
         QVERIFY(chooseItem(*menu, kMarksItem));
         QVERIFY(!panelOf(Family::Parabola).state.marking);
         QCOMPARE(parabola.plot()->bitmap(), freshRedraw(parabola));
