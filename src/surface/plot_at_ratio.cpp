@@ -4,9 +4,11 @@
 #include "surface/plot_at_ratio.h"
 
 #include "plot/axes.h"
+#include "plot/compared_curve.h"
 #include "plot/curve.h"
 #include "plot/fine_curve.h"
 #include "plot/key_point_marks.h"
+#include "plot/number_text.h"
 #include "surface/fine_image_surface.h"
 #include "surface/qimage_surface.h"
 
@@ -19,18 +21,34 @@ QImage drawPlotAtRatio(const PlotTexts& texts, double ratio)
     const std::vector<std::string_view> coefficients(texts.coefficients.begin(), texts.coefficients.end());
     const FunctionPanel& panel = functionPanel(texts.family);
     PlotState state;
+    // A trace draws the current curve again from its coefficients' values.
+    std::vector<int> current;
+    if (!texts.trace.empty())
+        for (const std::string& text : texts.coefficients)
+            current.push_back(parseInteger(text));
+    const TracedPlot traced{texts.family, texts.size.width(), texts.size.height(),
+                            texts.trace.empty() ? 0 : parseInteger(texts.scale), current, texts.trace};
     if (ratio == 1.0) {
         QImageSurface bitmap(texts.size);
         drawAxes(state, bitmap, texts.size.width(), texts.size.height(), texts.scale);
-        if (texts.compared)
-            traceComparedCurve(state, bitmap, *texts.compared);
+        const PlotState frame = state;
         traceCurve(state, bitmap, panel, coefficients);
+        drawTrace(bitmap, traced);
+        if (texts.compared) {
+            // As the window draws it: the other curve over the trace, then
+            // the own curve again, its aliased pixels the same as before.
+            traceComparedCurve(frame, bitmap, *texts.compared);
+            PlotState again = frame;
+            traceCurve(again, bitmap, panel, coefficients);
+        }
         if (texts.marks)
             drawKeyPointMarks(state, bitmap, *texts.marks);
         return bitmap.image().convertToFormat(QImage::Format_RGB32);
     }
     FineImageSurface fine(texts.size, ratio);
     drawAxes(state, fine, texts.size.width(), texts.size.height(), texts.scale);
+    // Antialiased, the own curve is drawn once, last: the trace leaves it out.
+    drawTraceFinely(fine, {traced.family, traced.width, traced.height, traced.scale, {}, traced.earlier}, ratio);
     if (texts.compared)
         traceComparedCurveFinely(state, fine, *texts.compared, ratio);
     traceCurveFinely(state, fine, panel, coefficients, ratio);

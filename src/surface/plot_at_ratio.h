@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plot/compared_curve.h"
+#include "plot/curve_trace.h"
 #include "plot/function_panel.h"
 #include "plot/key_points.h"
 
@@ -18,14 +19,16 @@ namespace plot {
 
 // What a panel's plot is drawn from: its family, its image's size and the
 // texts of its scale box and coefficient boxes (a first); the key points
-// marked over the curve, when the panel marks them; and another panel's
-// curve drawn under it, when the panel is compared with one.
+// marked over the curve, when the panel marks them; the earlier curves its
+// trace keeps, oldest first (see CurveTrace); and another panel's curve
+// drawn under the curve, when the panel is compared with one.
 struct PlotTexts {
     Family family;
     QSize size;
     std::string scale;
     std::vector<std::string> coefficients;
     std::optional<KeyPoints> marks = std::nullopt;
+    std::vector<Coefficients> trace = {};
     std::optional<ComparedCurve> compared = std::nullopt;
 };
 
@@ -34,10 +37,12 @@ struct PlotTexts {
 // to `ratio`. At 1 it is the bitmap itself, pixel for pixel, as 32-bit RGB;
 // at any other ratio the axes and ticks are crisp lines and the curve an
 // antialiased stroke through the function's values, in the same frame (see
-// FineImageSurface and traceCurveFinely). A compared curve, when given, is
-// traced between the axes and the curve, so the panel's own red curve lies
-// over it (traceComparedCurve); marks, when asked for, are drawn over the
-// curve as on the bitmap (drawKeyPointMarks). The drawing's own plot state is
+// FineImageSurface and traceCurveFinely). A trace goes under the axes and
+// the curve, its curves tinted (drawTrace, drawTraceFinely); a compared
+// curve over the trace and the axes, so that the pale trace never hides
+// it, and under the panel's own red curve (traceComparedCurve); marks,
+// when asked for, are drawn over the curve as on the bitmap
+// (drawKeyPointMarks). The drawing's own plot state is
 // private: nothing shared with the window's routines changes.
 //
 // Throws std::invalid_argument when a box's text is not a number.

@@ -96,15 +96,16 @@ plot::KeyPoints shownKeyPoints(const Panel& panel, const PlotValues& values)
 
 PlotLayers plotLayersOf(const Panel& panel)
 {
-    PlotLayers layers{std::nullopt, panel.state.comparison.curve};
+    PlotLayers layers{std::nullopt, panel.state.comparison.curve, panel.state.trace.earlier()};
     if (panel.state.marking)
         layers.marks = shownKeyPoints(panel, panel.values());
     return layers;
 }
 
-PlotLayers plotLayersFor(const PlotValues& values, bool marked, const std::optional<plot::ComparedCurve>& compared)
+PlotLayers plotLayersFor(const PlotValues& values, bool marked, const std::optional<plot::ComparedCurve>& compared,
+                         const std::vector<plot::Coefficients>& trace)
 {
-    PlotLayers layers{std::nullopt, compared};
+    PlotLayers layers{std::nullopt, compared, trace};
     if (marked) {
         layers.marks = plot::keyPoints(values.family, values.coefficients);
         if (compared)

@@ -16,6 +16,7 @@
 #include <QColor>
 
 #include <optional>
+#include <vector>
 
 namespace window {
 
@@ -35,14 +36,15 @@ void compareAnew(Panel& panel, const PlotValues& values);
 plot::KeyPoints shownKeyPoints(const Panel& panel, const PlotValues& values);
 
 // What a picture of the panel's plot shows over and under its curve as the
-// plot now shows it: the compared curve, and while the panel marks, the
-// marks with the common points.
+// plot now shows it: its trace, the compared curve, and while the panel
+// marks, the marks with the common points.
 PlotLayers plotLayersOf(const Panel& panel);
 
 // The same for values other than the panel's last redraw (a picture taken
 // earlier, a plot of another size): the common points are worked out for
 // the plot these values give.
-PlotLayers plotLayersFor(const PlotValues& values, bool marked, const std::optional<plot::ComparedCurve>& compared);
+PlotLayers plotLayersFor(const PlotValues& values, bool marked, const std::optional<plot::ComparedCurve>& compared,
+                         const std::vector<plot::Coefficients>& trace);
 
 // The colour a panel's curve is drawn in on another panel's white plot:
 // the panel's own colour where it stands out from white by 3:1 or more

@@ -15,15 +15,15 @@ namespace window {
 QImage renderPlot(const PlotValues& values, qreal ratio, const PlotLayers& layers)
 {
     plot::PlotTexts texts{values.family, values.size, std::to_string(values.scale), {}, layers.marks,
-                          layers.compared};
+                          layers.trace, layers.compared};
     for (const int value : values.coefficients)
         texts.coefficients.push_back(std::to_string(value));
     return plot::drawPlotAtRatio(texts, ratio);
 }
 
-QImage renderPlot(const PlotValues& values, qreal ratio, bool marked)
+QImage renderPlot(const PlotValues& values, qreal ratio, bool marked, const std::vector<plot::Coefficients>& trace)
 {
-    PlotLayers layers;
+    PlotLayers layers{std::nullopt, std::nullopt, trace};
     if (marked)
         layers.marks = plot::keyPoints(values.family, values.coefficients);
     return renderPlot(values, ratio, layers);

@@ -10,15 +10,17 @@
 #include <QImage>
 
 #include <optional>
+#include <vector>
 
 namespace window {
 
-// What a plot shows beyond its axes and its own curve: another panel's
-// curve under the curve (comparison.h makes it, plotLayersOf), and the key
-// points' marks over it.
+// What a plot shows beyond its axes and its own curve: the earlier curves
+// of its trace, another panel's curve over them and under the curve
+// (comparison.h makes it, plotLayersOf), and the key points' marks over it.
 struct PlotLayers {
     std::optional<plot::KeyPoints> marks;
     std::optional<plot::ComparedCurve> compared;
+    std::vector<plot::Coefficients> trace;
 };
 
 // The plot of these values drawn again by the engine at `ratio` device
@@ -29,9 +31,12 @@ struct PlotLayers {
 // the bitmap has them.
 QImage renderPlot(const PlotValues& values, qreal ratio, const PlotLayers& layers);
 
-// The same with no compared curve; `marked` adds the plot's own key points'
-// marks.
-QImage renderPlot(const PlotValues& values, qreal ratio, bool marked = false);
+// The same with no compared curve: `marked` adds the plot's own key points'
+// marks, as the bitmap has them while the panel marks them, and `trace` the
+// earlier curves under the curve (the panel's state.trace.earlier()), as
+// the bitmap has them while it leaves a trace.
+QImage renderPlot(const PlotValues& values, qreal ratio, bool marked = false,
+                  const std::vector<plot::Coefficients>& trace = {});
 
 // Lets every plot show its plot at the screen's resolution when the screen
 // is scaled; at a ratio of 1 nothing changes.

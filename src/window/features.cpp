@@ -7,10 +7,13 @@
 #include "window/crisp_plots.h"
 #include "window/key_point_marks.h"
 #include "window/key_point_window.h"
+#include "window/panel_window.h"
 #include "window/plot_keys.h"
 #include "window/plot_menu.h"
 #include "window/plot_speech.h"
 #include "window/plot_tooltip.h"
+#include "window/plot_trace.h"
+#include "window/value_table_window.h"
 
 namespace window {
 
@@ -19,9 +22,12 @@ void attachFeatures(QWidget& mainWindow, const Panels& panels)
     attachPlotMenus(panels);
     attachPlotKeys(mainWindow, panels);
     attachPlotToolTips(panels);
+    attachPlotTraces(panels);
     attachComparisons(panels);
     attachKeyPointMarks(panels);
-    attachKeyPointWindows(mainWindow, panels);
+    attachKeyPointWindows(panels);
+    attachValueTableWindows(panels);
+    closePanelWindowsWithMainWindow(mainWindow);
     attachPlotSpeech(panels);
     attachCrispPlots(panels);
 }

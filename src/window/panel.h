@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "plot/curve_trace.h"
 #include "plot/function_panel.h"
 #include "plot/key_points.h"
 #include "window/comparison_state.h"
@@ -29,7 +30,9 @@ class TUpDown;
 
 namespace window {
 
+class CoefficientPlay;
 class KeyPointWindow;
+class ValueTableWindow;
 
 // What one panel's plot shows, as its own controls give it: the plot image's
 // size, the scale and the coefficients, a first. The frame is this panel's
@@ -51,16 +54,20 @@ struct Redraw {
 };
 
 // Who hears of a panel's redraw, in the order they hear it. What draws on
-// the plot comes first, the marks last of it, since they finish the
-// picture; whatever follows describes the plot as it now is. A feature that
-// follows the plot adds its line here.
+// the plot comes first: the trace under the current curve, another panel's
+// curve over the trace (a pale trace must not hide it) and under the
+// current curve, and the marks over it all, since they finish the picture;
+// whatever follows describes the plot as it now is. A feature that follows
+// the plot adds its line here.
 enum class Listener {
+    Trace,           // the earlier curves under the current one
     Compare,         // another panel's curve under the curve; the plots compared with this one follow
     Marks,           // the key points marked over the curve
     KeyPointWindow,  // the list of the key points, while it is open
+    ValueTableWindow,  // the table of values, while it is open
     Speech,          // the plot's and the formula's names for screen readers
 };
-inline constexpr std::size_t kListenerCount = 4;
+inline constexpr std::size_t kListenerCount = 6;
 
 // The controls one panel is made of.
 struct PanelControls {
@@ -77,7 +84,11 @@ struct PanelControls {
 struct PanelState {
     bool marking = false;                     // the key points are marked over the plot
     QPointer<KeyPointWindow> keyPointWindow;  // the list of its key points, while open
-    Comparison comparison;                    // another panel's curve drawn on this plot
+    bool tracing = false;                     // earlier curves stay under the current one
+    plot::CurveTrace trace;                   // those curves, while tracing
+    QPointer<ValueTableWindow> valueTableWindow;  // its table of values, while open
+    QPointer<CoefficientPlay> play;               // a coefficient played, while it plays
+    Comparison comparison;                        // another panel's curve drawn on this plot
 };
 
 // One function panel of the window as its features know it: its family,

@@ -13,18 +13,20 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace window {
 
 // A plot as it is at one moment: what it shows and its exact bitmap,
 // whether its key points are marked on it (a larger PNG marks them too; the
-// worksheet figure never does, so that pupils find them), and the curve of
-// the panel it is compared with (a larger PNG draws it too; the worksheet
-// figure is one function's).
+// worksheet figure never does, so that pupils find them), the earlier
+// curves of its trace (a larger PNG has them too), and the curve of the
+// panel it is compared with (a larger PNG draws it too).
 struct PlotPicture {
     PlotValues values;
     QImage bitmap;
     bool marked = false;
+    std::vector<plot::Coefficients> trace = {};
     std::optional<plot::ComparedCurve> compared = std::nullopt;
 };
 
