@@ -9,10 +9,11 @@
 
 #include "comparison_driver.h"
 #include "controls/contrast.h"
-#include "window/key_point_marks.h"
 #include "window/crisp_plots.h"
+#include "window/key_point_marks.h"
 #include "window/picture_formats.h"
 #include "window/picture_saving.h"
+#include "window/plot_trace.h"
 #include "window_fixture.h"
 
 #include <QMenu>
@@ -176,6 +177,45 @@ private slots:
             QCOMPARE(compared.pixel(at), kRed);
         QVERIFY(compareByKeys(parabola(), nullptr));
         QCOMPARE(pixelsOf(twice(), comparedRgb(line())), 0);
+    }
+
+    // With a trace left, the other curve lies over the pale earlier curves
+    // and under the red one: y = 2x² + x + 1 (earlier) crosses y = 2x + 1 at
+    // x = 0 and x = 1/2, yet every pixel the line shows without the trace
+    // it shows with it, and the pictures drawn afresh layer them alike.
+    void theOtherCurveLiesOverTheTrace()
+    {
+        QVERIFY(compareByKeys(parabola(), &line()));
+        const QImage untraced = parabola().plot()->bitmap();
+        const QRgb lineColour = comparedRgb(line());
+        window::setTracing(parabola(), true);
+        clickArrow(parabola().controls().spinners[0], controls::TUpDown::btNext);  // a = 2
+        clickArrow(parabola().controls().spinners[0], controls::TUpDown::btPrev);  // a = 1, a = 2 earlier
+        const QImage traced = parabola().plot()->bitmap();
+        QVERIFY(traced != untraced);
+        for (int y = 0; y < traced.height(); ++y)
+            for (int x = 0; x < traced.width(); ++x)
+                if (untraced.pixel(x, y) == lineColour && traced.pixel(x, y) != lineColour)
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1; %2)").arg(x).arg(y)));
+        const window::PlotLayers layers = window::plotLayersOf(parabola());
+        QCOMPARE(layers.trace.size(), std::size_t(1));
+        QCOMPARE(window::renderPlot(parabola().values(), 1, layers), traced);
+        // At twice the size, round the crossing (1/2; 2) of the earlier curve
+        // and the line, plot pixel (126; 76), the line keeps every pixel it
+        // has without the trace.
+        const QImage twice = window::renderPlot(parabola().values(), 2, layers).convertToFormat(QImage::Format_RGB32);
+        const QImage twiceUntraced = window::renderPlot(parabola().values(), 2, window::PlotLayers{
+                                                            std::nullopt, layers.compared, {}})
+                                         .convertToFormat(QImage::Format_RGB32);
+        int kept = 0;
+        for (int y = 2 * 76 - 8; y <= 2 * 76 + 8; ++y)
+            for (int x = 2 * 126 - 8; x <= 2 * 126 + 8; ++x)
+                if (twiceUntraced.pixel(x, y) == lineColour) {
+                    QCOMPARE(twice.pixel(x, y), lineColour);
+                    ++kept;
+                }
+        QVERIFY(kept > 10);
+        window::setTracing(parabola(), false);
     }
 
     // A colour that reads on white at 3:1 or more is kept; a lighter one
