@@ -20,6 +20,8 @@
 
 using plot::Family;
 
+Q_DECLARE_METATYPE(plot::Family)
+
 namespace {
 
 const QRgb kMark = qRgb(0x21, 0x41, 0x9C);
@@ -147,6 +149,51 @@ private slots:
         QCOMPARE(toolTipAt(parabola().plot(), {97, 95}).count(u'\n'), 0);
         QVERIFY(!parabola().plot()->spokenDescription().contains(QStringLiteral("пересечения")));
         QCOMPARE(parabola().plot()->bitmap(), freshRedraw(parabola()));
+    }
+
+    // Pairs worked by hand, set with the spinners and chosen in the dialog:
+    // the list ends with the heading and the points. x = 1/x at x = ±1;
+    // x³ = x² is x²(x − 1) = 0, a double zero at 0 where the curves touch;
+    // 2ˣ = x³ has no closed form, and 2^1,3734 ≈ 1,3734³ ≈ 2,5906 (the other
+    // root, 9,94, lies outside the plot).
+    void pairsWorkedByHand_data()
+    {
+        QTest::addColumn<Family>("own");
+        QTest::addColumn<std::vector<int>>("ownK");
+        QTest::addColumn<Family>("other");
+        QTest::addColumn<std::vector<int>>("otherK");
+        QTest::addColumn<QStringList>("tail");
+        QTest::newRow("hyperbola and line") << Family::Hyperbola << std::vector{1, 0} << Family::StraightLine
+                                            << std::vector{1, 0}
+                                            << QStringList{QStringLiteral("Точки пересечения с графиком y = x:"),
+                                                           QStringLiteral("(−1; −1)"), QStringLiteral("(1; 1)")};
+        QTest::newRow("cubic touching a parabola")
+            << Family::Cubic << std::vector{1, 0, 0, 0} << Family::Parabola << std::vector{1, 0, 0}
+            << QStringList{QStringLiteral("Точки пересечения с графиком y = x²:"),
+                           QStringLiteral("(0; 0) — точка касания"), QStringLiteral("(1; 1)")};
+        QTest::newRow("2^x and x^3") << Family::Exponential << std::vector{2, 0} << Family::Cubic
+                                     << std::vector{1, 0, 0, 0}
+                                     << QStringList{QStringLiteral("Точки пересечения с графиком y = x³:"),
+                                                    QStringLiteral("≈ (1,37; 2,59)")};
+    }
+
+    void pairsWorkedByHand()
+    {
+        QFETCH(Family, own);
+        QFETCH(std::vector<int>, ownK);
+        QFETCH(Family, other);
+        QFETCH(std::vector<int>, otherK);
+        QFETCH(QStringList, tail);
+        window::Panel& mine = panelOf(own);
+        setCoefficients(mine, ownK);
+        setCoefficients(panelOf(other), otherK);
+        window::openKeyPointWindow(mine);
+        QVERIFY(QTest::qWaitForWindowExposed(mine.state.keyPointWindow));
+        QVERIFY(compareByKeys(mine, &panelOf(other)));
+        const QStringList lines = listed(mine);
+        QCOMPARE(lines.mid(lines.size() - tail.size()), tail);
+        QVERIFY(compareByKeys(mine, nullptr));
+        mine.state.keyPointWindow->close();
     }
 };
 
