@@ -79,9 +79,9 @@ void computeVertex(PlotState& s, const FunctionPanel& panel)
 }
 
 void beginTrace(PlotState& s, Surface& surface, const FunctionPanel& panel,
-                std::span<const std::string_view> coefficientTexts)
+                std::span<const std::string_view> coefficientTexts, Color color)
 {
-    surface.setPenColor(kRed);
+    surface.setPenColor(color);
     readCoefficients(s, panel, coefficientTexts);
 
     const long double halfWidth = static_cast<long double>(s.X0) / s.DD;
@@ -93,11 +93,11 @@ void beginTrace(PlotState& s, Surface& surface, const FunctionPanel& panel,
 }
 
 void traceCurve(PlotState& s, Surface& surface, const FunctionPanel& panel,
-                std::span<const std::string_view> coefficientTexts)
+                std::span<const std::string_view> coefficientTexts, Color color)
 {
     if (s.DD == 0)
         return;
-    beginTrace(s, surface, panel, coefficientTexts);
+    beginTrace(s, surface, panel, coefficientTexts, color);
     if (panel.firstX == FirstX::One)
         traceLogarithmBelowOne(s, surface, panel);  // ends on the vertex at x = 1
     surface.moveTo(s.X1, s.Y1);

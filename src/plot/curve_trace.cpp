@@ -76,11 +76,12 @@ void drawLayers(Surface& surface, FineSurface* fine, const TracedPlot& plot, dou
     }
     // The axes again over the earlier curves, then the current curve: on
     // the bitmap the same black and red pixels as before, where no earlier
-    // curve ran.
+    // curve ran. Without current coefficients the caller draws the curve.
     TraceSurface plain(surface, fine, std::nullopt);
     PlotState state;
     drawAxes(state, plain, plot.width, plot.height, std::to_string(plot.scale));
-    traceOne(plain, state, plot, plot.current, resolution, fine != nullptr);
+    if (!plot.current.empty())
+        traceOne(plain, state, plot, plot.current, resolution, fine != nullptr);
 }
 
 }  // namespace

@@ -70,16 +70,18 @@ struct TracedPlot {
 // Draws the trace on a surface that holds the plot's axes (drawAxes): the
 // earlier curves in their tints, oldest first, then the axes again over
 // them (without wiping) and the current curve in red, as traceCurve draws
-// it. On the bitmap the current curve may have been drawn already: an
-// aliased curve drawn again leaves the same pixels, so the plot is as it
-// was wherever no earlier curve runs. Without earlier curves nothing is
-// drawn at all.
+// it; with `current` empty the curve is left to the caller, to draw after
+// what lies between (another panel's curve). On the bitmap the current
+// curve may have been drawn already: an aliased curve drawn again leaves
+// the same pixels, so the plot is as it was wherever no earlier curve runs.
+// Without earlier curves nothing is drawn at all.
 void drawTrace(Surface& surface, const TracedPlot& plot);
 
 // The same on a surface at `resolution` device pixels per plot pixel, the
 // curves as traceCurveFinely draws them. There the current curve is
 // antialiased and must be drawn once: call it between drawAxes and the
-// current curve, and leave the curve to it when it draws (earlier curves).
+// current curve, and either leave the curve to it or give it no current
+// coefficients and draw the curve afterwards.
 void drawTraceFinely(FineSurface& surface, const TracedPlot& plot, double resolution);
 
 }  // namespace plot

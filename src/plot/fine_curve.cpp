@@ -89,11 +89,11 @@ bool onOppositeSidesOfZero(double a, double b)
 }  // namespace
 
 void traceCurveFinely(PlotState& s, FineSurface& surface, const FunctionPanel& panel,
-                      std::span<const std::string_view> coefficientTexts, double resolution)
+                      std::span<const std::string_view> coefficientTexts, double resolution, Color color)
 {
     if (s.DD == 0)
         return;
-    beginTrace(s, surface, panel, coefficientTexts);
+    beginTrace(s, surface, panel, coefficientTexts, color);
     if (panel.firstX == FirstX::One) {
         traceLogarithmBelowOneFinely(s, surface, panel, resolution);  // ends on the vertex at x = 1
     } else {

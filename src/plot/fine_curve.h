@@ -28,10 +28,12 @@ public:
 // lines left out (across the hyperbola's pole), but each vertex placed where
 // the function's value falls rather than on the nearest pixel, and each 0.1
 // step divided into sub-steps of about one device pixel across, evaluated
-// with the family's formula. The state ends as traceCurve leaves it.
+// with the family's formula. The state ends as traceCurve leaves it. The
+// colour is red unless told otherwise, as traceCurve's.
 //
 // At scale 0 the frame has no units and nothing is traced or read.
 void traceCurveFinely(PlotState& state, FineSurface& surface, const FunctionPanel& panel,
-                      std::span<const std::string_view> coefficientTexts, double resolution);
+                      std::span<const std::string_view> coefficientTexts, double resolution,
+                      Color color = kRed);
 
 }  // namespace plot

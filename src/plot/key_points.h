@@ -25,7 +25,9 @@ namespace plot {
 
 // Hole: a point the graph lacks, though the line it lies on runs through
 // it (the hyperbola with a = 0 at x = 0); marked as an open circle.
-enum class KeyPointKind { Zero, YIntercept, Vertex, Maximum, Minimum, Inflection, Point, Hole };
+// Common: a point the graph shares with another panel's graph drawn on the
+// same plot (addCommonPoints).
+enum class KeyPointKind { Zero, YIntercept, Vertex, Maximum, Minimum, Inflection, Point, Hole, Common };
 
 struct KeyPoint {
     KeyPointKind kind;

@@ -4,6 +4,7 @@
 #include "surface/plot_at_ratio.h"
 
 #include "plot/axes.h"
+#include "plot/compared_curve.h"
 #include "plot/curve.h"
 #include "plot/fine_curve.h"
 #include "plot/key_point_marks.h"
@@ -30,18 +31,27 @@ QImage drawPlotAtRatio(const PlotTexts& texts, double ratio)
     if (ratio == 1.0) {
         QImageSurface bitmap(texts.size);
         drawAxes(state, bitmap, texts.size.width(), texts.size.height(), texts.scale);
+        const PlotState frame = state;
         traceCurve(state, bitmap, panel, coefficients);
         drawTrace(bitmap, traced);
+        if (texts.compared) {
+            // As the window draws it: the other curve over the trace, then
+            // the own curve again, its aliased pixels the same as before.
+            traceComparedCurve(frame, bitmap, *texts.compared);
+            PlotState again = frame;
+            traceCurve(again, bitmap, panel, coefficients);
+        }
         if (texts.marks)
             drawKeyPointMarks(state, bitmap, *texts.marks);
         return bitmap.image().convertToFormat(QImage::Format_RGB32);
     }
     FineImageSurface fine(texts.size, ratio);
     drawAxes(state, fine, texts.size.width(), texts.size.height(), texts.scale);
-    if (texts.trace.empty())
-        traceCurveFinely(state, fine, panel, coefficients, ratio);
-    else
-        drawTraceFinely(fine, traced, ratio);  // the curve drawn once, over the trace
+    // Antialiased, the own curve is drawn once, last: the trace leaves it out.
+    drawTraceFinely(fine, {traced.family, traced.width, traced.height, traced.scale, {}, traced.earlier}, ratio);
+    if (texts.compared)
+        traceComparedCurveFinely(state, fine, *texts.compared, ratio);
+    traceCurveFinely(state, fine, panel, coefficients, ratio);
     if (texts.marks)
         drawKeyPointMarks(state, fine, *texts.marks);
     return fine.image();

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "plot/compared_curve.h"
 #include "plot/curve_trace.h"
 #include "plot/function_panel.h"
 #include "plot/key_points.h"
@@ -18,8 +19,9 @@ namespace plot {
 
 // What a panel's plot is drawn from: its family, its image's size and the
 // texts of its scale box and coefficient boxes (a first); the key points
-// marked over the curve, when the panel marks them; and the earlier curves
-// its trace keeps, oldest first (see CurveTrace).
+// marked over the curve, when the panel marks them; the earlier curves its
+// trace keeps, oldest first (see CurveTrace); and another panel's curve
+// drawn under the curve, when the panel is compared with one.
 struct PlotTexts {
     Family family;
     QSize size;
@@ -27,6 +29,7 @@ struct PlotTexts {
     std::vector<std::string> coefficients;
     std::optional<KeyPoints> marks = std::nullopt;
     std::vector<Coefficients> trace = {};
+    std::optional<ComparedCurve> compared = std::nullopt;
 };
 
 // The plot these values give, drawn by the engine from scratch at `ratio`
@@ -35,8 +38,11 @@ struct PlotTexts {
 // at any other ratio the axes and ticks are crisp lines and the curve an
 // antialiased stroke through the function's values, in the same frame (see
 // FineImageSurface and traceCurveFinely). A trace goes under the axes and
-// the curve, its curves tinted (drawTrace, drawTraceFinely); marks, when
-// asked for, are drawn over the curve as on the bitmap (drawKeyPointMarks). The drawing's own plot state is
+// the curve, its curves tinted (drawTrace, drawTraceFinely); a compared
+// curve over the trace and the axes, so that the pale trace never hides
+// it, and under the panel's own red curve (traceComparedCurve); marks,
+// when asked for, are drawn over the curve as on the bitmap
+// (drawKeyPointMarks). The drawing's own plot state is
 // private: nothing shared with the window's routines changes.
 //
 // Throws std::invalid_argument when a box's text is not a number.

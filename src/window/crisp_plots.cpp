@@ -5,21 +5,28 @@
 
 #include "controls/timage.h"
 #include "surface/plot_at_ratio.h"
+#include "window/comparison.h"
 
 #include <exception>
 #include <string>
 
 namespace window {
 
-QImage renderPlot(const PlotValues& values, qreal ratio, bool marked, const std::vector<plot::Coefficients>& trace)
+QImage renderPlot(const PlotValues& values, qreal ratio, const PlotLayers& layers)
 {
-    plot::PlotTexts texts{values.family, values.size, std::to_string(values.scale), {}};
+    plot::PlotTexts texts{values.family, values.size, std::to_string(values.scale), {}, layers.marks,
+                          layers.trace, layers.compared};
     for (const int value : values.coefficients)
         texts.coefficients.push_back(std::to_string(value));
-    if (marked)
-        texts.marks = plot::keyPoints(values.family, values.coefficients);
-    texts.trace = trace;
     return plot::drawPlotAtRatio(texts, ratio);
+}
+
+QImage renderPlot(const PlotValues& values, qreal ratio, bool marked, const std::vector<plot::Coefficients>& trace)
+{
+    PlotLayers layers{std::nullopt, std::nullopt, trace};
+    if (marked)
+        layers.marks = plot::keyPoints(values.family, values.coefficients);
+    return renderPlot(values, ratio, layers);
 }
 
 void attachCrispPlots(const Panels& panels)
@@ -29,7 +36,7 @@ void attachCrispPlots(const Panels& panels)
         // change of a box is followed by its panel's redraw.
         panel->plot()->setHiResSource([panel](qreal ratio) {
             try {
-                return renderPlot(panel->values(), ratio, panel->state.marking, panel->state.trace.earlier());
+                return renderPlot(panel->values(), ratio, plotLayersOf(*panel));
             } catch (const std::exception&) {
                 return QImage();  // shown as the bitmap instead
             }

@@ -3,22 +3,38 @@
 
 #pragma once
 
+#include "plot/compared_curve.h"
+#include "plot/key_points.h"
 #include "window/panel.h"
 
 #include <QImage>
 
+#include <optional>
 #include <vector>
 
 namespace window {
+
+// What a plot shows beyond its axes and its own curve: the earlier curves
+// of its trace, another panel's curve over them and under the curve
+// (comparison.h makes it, plotLayersOf), and the key points' marks over it.
+struct PlotLayers {
+    std::optional<plot::KeyPoints> marks;
+    std::optional<plot::ComparedCurve> compared;
+    std::vector<plot::Coefficients> trace;
+};
 
 // The plot of these values drawn again by the engine at `ratio` device
 // pixels per plot pixel (1 or more), its device pixel ratio set to `ratio`:
 // at 1 the bitmap pixel for pixel, above it crisp axes and ticks and a
 // smooth curve in the same frame. For a scaled screen, and for pictures
-// larger than the bitmap (2× and 4× for slides); `marked` adds the key
-// points' marks, as the bitmap has them while the panel marks them, and
-// `trace` the earlier curves under the curve (the panel's
-// state.trace.earlier()), as the bitmap has them while it leaves a trace.
+// larger than the bitmap (2× and 4× for slides); the layers are drawn as
+// the bitmap has them.
+QImage renderPlot(const PlotValues& values, qreal ratio, const PlotLayers& layers);
+
+// The same with no compared curve: `marked` adds the plot's own key points'
+// marks, as the bitmap has them while the panel marks them, and `trace` the
+// earlier curves under the curve (the panel's state.trace.earlier()), as
+// the bitmap has them while it leaves a trace.
 QImage renderPlot(const PlotValues& values, qreal ratio, bool marked = false,
                   const std::vector<plot::Coefficients>& trace = {});
 

@@ -3,6 +3,7 @@
 
 #include "window/features.h"
 
+#include "window/comparison.h"
 #include "window/crisp_plots.h"
 #include "window/key_point_marks.h"
 #include "window/key_point_window.h"
@@ -23,6 +24,7 @@ void attachFeatures(QWidget& mainWindow, const Panels& panels)
     attachPlotKeys(mainWindow, panels);
     attachPlotToolTips(panels);
     attachPlotTraces(panels);
+    attachComparisons(panels);
     attachKeyPointMarks(panels);
     attachKeyPointWindows(panels);
     attachValueTableWindows(panels);

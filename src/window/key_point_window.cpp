@@ -5,6 +5,7 @@
 
 #include "controls/app_assets.h"
 #include "controls/timage.h"
+#include "window/comparison.h"
 
 #include <QFontMetrics>
 #include <QPlainTextDocumentLayout>
@@ -164,7 +165,7 @@ void openKeyPointWindow(Panel& panel)
 {
     openPanelWindow(panel.state.keyPointWindow, [&panel] {
         auto* window = new KeyPointWindow(panel.plot()->window());
-        window->showKeyPoints(plot::keyPoints(panel.family(), panel.values().coefficients));
+        window->showKeyPoints(shownKeyPoints(panel, panel.values()));
         return window;
     });
 }

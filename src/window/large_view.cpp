@@ -6,6 +6,7 @@
 #include "controls/guarded_call.h"
 #include "controls/timage.h"
 #include "controls/tvaluebox.h"
+#include "window/comparison.h"
 #include "window/large_view_controls.h"
 #include "window/plot_speech.h"
 
@@ -59,6 +60,7 @@ public:
     explicit Plot(QWidget* parent) : TImage(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     const std::optional<LargeContent>& content() const { return content_; }
+    const plot::KeyPoints& keyPoints() const { return keyPoints_; }
 
     void showContent(const LargeContent& content, const plot::KeyPoints& keyPoints)
     {
@@ -113,7 +115,7 @@ LargeView::LargeView(const Panels& panels, QWidget* mainWindow)
     column->addWidget(plot_, 1);
     plot_->setToolTipSource([this](QPoint at) {
         try {
-            return plot_->content() ? largeToolTip(plotLayout(), at) : QString();
+            return plot_->content() ? largeToolTip(plotLayout(), plot_->keyPoints(), at) : QString();
         } catch (const std::exception&) {
             return QString();
         }
@@ -144,7 +146,7 @@ void LargeView::showPanel(Panel& panel)
         box->installEventFilter(this);
     row_->fit(boardScale(size()), width());
     setWindowTitle(panel.name());
-    showContent(largeContentOf(values, panel.state), plot::keyPoints(panel.family(), values.coefficients));
+    showContent(largeContentOf(values, panel.state), shownKeyPoints(panel, values));
     controls::TValueBox* chosen = row_->boxOf(letter) ? row_->boxOf(letter) : row_->chosen();
     if (chosen)
         chosen->setFocus(Qt::OtherFocusReason);

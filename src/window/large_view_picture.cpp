@@ -111,6 +111,17 @@ void drawTrace(QPainter& painter, const LargeContent& content, const plot::PlotS
     }
 }
 
+// Another panel's curve, over the trace and under the curve, in its colour.
+void drawCompared(QPainter& painter, const plot::ComparedCurve& compared, const plot::PlotState& frame, QSizeF size,
+                  double width)
+{
+    const QColor colour(int(compared.color & 0xFF), int(compared.color >> 8 & 0xFF), int(compared.color >> 16 & 0xFF));
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const QPolygonF& piece : plotexport::tracedCurve(plot::functionPanel(compared.family), frame,
+                                                          compared.coefficients, QRectF(QPointF(), size)))
+        painter.drawPolyline(piece);
+}
+
 // The frame's part of the picture, in the panel's pixels.
 void drawFrame(QPainter& painter, const LargeContent& content, const plot::KeyPoints& points,
                const LargeLayout& layout)
@@ -128,6 +139,8 @@ void drawFrame(QPainter& painter, const LargeContent& content, const plot::KeyPo
     painter.setBrush(Qt::NoBrush);
     if (frame.DD > 0)
         drawTrace(painter, content, frame, size, curveWidth);
+    if (frame.DD > 0 && content.compared)
+        drawCompared(painter, *content.compared, frame, size, curveWidth);
     plotexport::Obstacles obstacles;
     obstacles.curve = plotexport::curvePieces({v.family, v.size, v.scale, v.coefficients, {}, false});
     painter.setPen(QPen(Qt::red, curveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -167,14 +180,18 @@ bool LargeContent::operator==(const LargeContent& other) const
 {
     return values.family == other.values.family && values.size == other.values.size
            && values.scale == other.values.scale && values.coefficients == other.values.coefficients
-           && marking == other.marking && trace == other.trace;
+           && marking == other.marking && trace == other.trace && compared.has_value() == other.compared.has_value()
+           && (!compared
+               || (compared->family == other.compared->family && compared->coefficients == other.compared->coefficients
+                   && compared->color == other.compared->color));
 }
 
 LargeContent largeContentOf(const PlotValues& values, const PanelState& state)
 {
-    LargeContent content{values, state.marking, {}};
+    LargeContent content{values, state.marking, {}, std::nullopt};
     if (state.tracing)
         content.trace = state.trace.earlier();
+    content.compared = state.comparison.curve;
     return content;
 }
 
@@ -219,11 +236,12 @@ QImage drawLargePlot(const LargeContent& content, const plot::KeyPoints& keyPoin
     return image;
 }
 
-QString largeToolTip(const LargeLayout& layout, QPoint at)
+QString largeToolTip(const LargeLayout& layout, const plot::KeyPoints& keyPoints, QPoint at)
 {
     if (at.y() >= layout.captionTop)
         return {};
-    return plotToolTip(layout.frame, QPointF(at) / layout.zoom, kLargeKeyPointReach / layout.zoom, Placing::Exact);
+    return plotToolTip(layout.frame, QPointF(at) / layout.zoom, keyPoints, kLargeKeyPointReach / layout.zoom,
+                       Placing::Exact);
 }
 
 }  // namespace window

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "plot/compared_curve.h"
 #include "plot/curve_trace.h"
 #include "plot/key_points.h"
 #include "window/panel.h"
@@ -11,6 +12,8 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 namespace window {
 
@@ -24,6 +27,7 @@ struct LargeContent {
     PlotValues values;     // the size is the panel's plot's: the view shows as much of the plane across
     bool marking = false;  // PanelState::marking: the key points marked
     std::vector<plot::Coefficients> trace;  // the earlier curves while tracing, oldest first
+    std::optional<plot::ComparedCurve> compared;  // another panel's curve, while compared with one
 
     bool operator==(const LargeContent& other) const;
 };
@@ -74,7 +78,7 @@ QImage drawLargePlot(const LargeContent& content, const plot::KeyPoints& keyPoin
 inline constexpr int kLargeKeyPointReach = 8;
 
 // The tooltip at a pixel of the view's plot, as the panel's plot gives it
-// (plotToolTip); none over the caption.
-QString largeToolTip(const LargeLayout& layout, QPoint at);
+// (plotToolTip) among the key points the view shows; none over the caption.
+QString largeToolTip(const LargeLayout& layout, const plot::KeyPoints& keyPoints, QPoint at);
 
 }  // namespace window

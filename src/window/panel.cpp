@@ -7,6 +7,7 @@
 #include "controls/timage.h"
 #include "controls/tpanel.h"
 #include "plot/number_text.h"
+#include "window/comparison.h"
 
 #include <stdexcept>
 #include <utility>
@@ -47,7 +48,8 @@ void Panel::redraw()
 void Panel::drawn()
 {
     const PlotValues values = this->values();
-    const plot::KeyPoints keyPoints = plot::keyPoints(family_, values.coefficients);
+    compareAnew(*this, values);
+    const plot::KeyPoints keyPoints = shownKeyPoints(*this, values);
     const Redraw redraw{values, keyPoints};
     for (const auto& listener : listeners_)
         if (listener)

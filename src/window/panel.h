@@ -6,6 +6,7 @@
 #include "plot/curve_trace.h"
 #include "plot/function_panel.h"
 #include "plot/key_points.h"
+#include "window/comparison_state.h"
 
 #include <QObject>
 #include <QPointer>
@@ -44,25 +45,32 @@ struct PlotValues {
 };
 
 // One redraw as the panel's listeners hear of it: the values the plot was
-// just drawn from and their key points, worked out once for all of them.
+// just drawn from and their key points, worked out once for all of them;
+// while another panel's curve is drawn on the plot, the points the two
+// graphs share are among them (comparison.h).
 struct Redraw {
     const PlotValues& values;
     const plot::KeyPoints& keyPoints;
 };
 
-// Who hears of a panel's redraw, in the order they hear it. The trace and
-// the marks come first, since they finish the picture (the trace under the
-// current curve, the marks over it); whatever follows describes the
-// plot as it now is. A feature that follows the plot adds its line here.
+// Who hears of a panel's redraw, in the order they hear it. What draws on
+// the plot comes first: the trace under the current curve, another panel's
+// curve over the trace (a pale trace must not hide it) and under the
+// current curve, and the marks over it all, since they finish the picture;
+// whatever follows describes the plot as it now is. A feature that follows
+// the plot adds its line here.
 enum class Listener {
     Trace,           // the earlier curves under the current one
+    Compare,         // another panel's curve under the curve; the plots compared with this one follow
     Marks,           // the key points marked over the curve
     KeyPointWindow,  // the list of the key points, while it is open
     ValueTableWindow,  // the table of values, while it is open
     Speech,          // the plot's and the formula's names for screen readers
     LargeView,       // the panel's plot large, while it is open and shows this panel
 };
-inline constexpr std::size_t kListenerCount = 6;
+// Counted from the last line of the list, so that a line added in the middle
+// has its place; one added at the end names itself here.
+inline constexpr std::size_t kListenerCount = static_cast<std::size_t>(Listener::LargeView) + 1;
 
 // The controls one panel is made of.
 struct PanelControls {
@@ -83,6 +91,7 @@ struct PanelState {
     plot::CurveTrace trace;                   // those curves, while tracing
     QPointer<ValueTableWindow> valueTableWindow;  // its table of values, while open
     QPointer<CoefficientPlay> play;               // a coefficient played, while it plays
+    Comparison comparison;                        // another panel's curve drawn on this plot
 };
 
 // One function panel of the window as its features know it: its family,

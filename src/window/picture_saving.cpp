@@ -4,6 +4,7 @@
 #include "window/picture_saving.h"
 
 #include "controls/timage.h"
+#include "window/comparison.h"
 #include "window/crisp_plots.h"
 #include "window/picture_dialog.h"
 #include "window/plot_texts.h"
@@ -56,7 +57,8 @@ PlotPicture takePlotPicture(const Panel& panel)
 {
     if (!panel.plot()->hasBitmap())
         throw std::runtime_error("the plot has not been drawn yet");
-    return {panel.values(), panel.plot()->bitmap(), panel.state.marking, panel.state.trace.earlier()};
+    return {panel.values(), panel.plot()->bitmap(), panel.state.marking, panel.state.trace.earlier(),
+            panel.state.comparison.curve};
 }
 
 QByteArray encodedPicture(const PlotPicture& picture, const PictureFormat& format)
@@ -65,7 +67,8 @@ QByteArray encodedPicture(const PlotPicture& picture, const PictureFormat& forma
         return plotExport().worksheetSvg(worksheetOf(picture.values, format.grid));
     QImage image = picture.bitmap;
     if (format.kind == PictureKind::Redrawn) {
-        image = renderPlot(picture.values, format.ratio, picture.marked, picture.trace);
+        image = renderPlot(picture.values, format.ratio,
+                           plotLayersFor(picture.values, picture.marked, picture.compared, picture.trace));
         image.setDevicePixelRatio(1);
     }
     QByteArray png;

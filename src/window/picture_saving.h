@@ -4,6 +4,7 @@
 #pragma once
 
 #include "files/file_target.h"
+#include "plot/compared_curve.h"
 #include "window/panel.h"
 #include "window/picture_formats.h"
 
@@ -16,15 +17,17 @@
 
 namespace window {
 
-// A plot as it is at one moment: what it shows and its exact bitmap, and
+// A plot as it is at one moment: what it shows and its exact bitmap,
 // whether its key points are marked on it (a larger PNG marks them too; the
-// worksheet figure never does, so that pupils find them), and the earlier
-// curves of its trace (a larger PNG has them too).
+// worksheet figure never does, so that pupils find them), the earlier
+// curves of its trace (a larger PNG has them too), and the curve of the
+// panel it is compared with (a larger PNG draws it too).
 struct PlotPicture {
     PlotValues values;
     QImage bitmap;
     bool marked = false;
     std::vector<plot::Coefficients> trace = {};
+    std::optional<plot::ComparedCurve> compared = std::nullopt;
 };
 
 // Takes the panel's plot as it is now. Throws std::runtime_error when the

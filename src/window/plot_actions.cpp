@@ -3,6 +3,7 @@
 
 #include "window/plot_actions.h"
 
+#include "window/comparison_chooser.h"
 #include "window/key_point_marks.h"
 #include "window/key_point_window.h"
 #include "window/large_view.h"
@@ -40,6 +41,7 @@ const PlotAction kActions[] = {
     {"Оставлять след", Qt::Key_unknown, onItsOwn<toggleTrace>, tracing},
     {"Стереть след", Qt::Key_unknown, onItsOwn<clearTrace>},
     {"Проиграть коэффициент…", Qt::Key_unknown, onItsOwn<askAndPlayValue>},
+    {"Сравнить с…", Qt::CTRL | Qt::Key_M, chooseComparison, nullptr, true},
     {"Показать крупно", Qt::Key_F11, openLargeView, nullptr, true},
 };
 

@@ -8,6 +8,7 @@
 #include "plot/frame.h"
 #include "plot/key_point_marks.h"
 #include "plot/number_text.h"
+#include "window/comparison.h"
 #include "window/plot_texts.h"
 
 #include <QStringList>
@@ -70,10 +71,15 @@ QString pointText(const PlotValues& values, QPointF pixel)
 
 QString keyPointNamesNear(const PlotValues& values, QPointF pixel, double reach, Placing placing)
 {
+    return keyPointNamesNear(values, pixel, plot::keyPoints(values.family, values.coefficients), reach, placing);
+}
+
+QString keyPointNamesNear(const PlotValues& values, QPointF pixel, const plot::KeyPoints& points, double reach,
+                          Placing placing)
+{
     if (values.scale == 0)
         return {};
     const plot::PlotState frame = plot::frameFor(values.size.width(), values.size.height(), values.scale);
-    const plot::KeyPoints points = plot::keyPoints(values.family, values.coefficients);
     // On whole pixels every distance is whole, its square exact in a double.
     const double reachSquared = squared(reach);
 
@@ -120,7 +126,13 @@ QString keyPointNamesNear(const PlotValues& values, QPointF pixel, double reach,
 
 QString plotToolTip(const PlotValues& values, QPointF pixel, double reach, Placing placing)
 {
-    const QString names = keyPointNamesNear(values, pixel, reach, placing);
+    return plotToolTip(values, pixel, plot::keyPoints(values.family, values.coefficients), reach, placing);
+}
+
+QString plotToolTip(const PlotValues& values, QPointF pixel, const plot::KeyPoints& points, double reach,
+                    Placing placing)
+{
+    const QString names = keyPointNamesNear(values, pixel, points, reach, placing);
     const QString point = pointText(values, pixel);
     return names.isEmpty() ? point : names + QLatin1Char('\n') + point;
 }
@@ -130,7 +142,8 @@ void attachPlotToolTips(const Panels& panels)
     for (Panel* panel : panels)
         panel->plot()->setToolTipSource([panel](QPoint at) {
             try {
-                return plotToolTip(panel->values(), at);
+                const PlotValues values = panel->values();
+                return plotToolTip(values, at, shownKeyPoints(*panel, values));
             } catch (const std::exception&) {
                 return QString();  // a box that holds no number has no point to read
             }

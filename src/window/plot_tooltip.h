@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "plot/key_points.h"
 #include "window/panel.h"
 
 #include <QPoint>
@@ -37,13 +38,20 @@ enum class Placing { WholePixels, Exact };
 // a picture drawn larger.
 QString keyPointNamesNear(const PlotValues& values, QPointF pixel, double reach = kKeyPointReach,
                           Placing placing = Placing::WholePixels);
+// The same among these key points (the plot's own with the common points of
+// a comparison, shownKeyPoints).
+QString keyPointNamesNear(const PlotValues& values, QPointF pixel, const plot::KeyPoints& points,
+                          double reach = kKeyPointReach, Placing placing = Placing::WholePixels);
 
 // The plot's tooltip: the names of what is near the pointer, if anything,
 // on lines above the point read off as pointText gives it.
 QString plotToolTip(const PlotValues& values, QPointF pixel, double reach = kKeyPointReach,
                     Placing placing = Placing::WholePixels);
+QString plotToolTip(const PlotValues& values, QPointF pixel, const plot::KeyPoints& points,
+                    double reach = kKeyPointReach, Placing placing = Placing::WholePixels);
 
-// Gives every panel's plot that tooltip, for the values its boxes show.
+// Gives every panel's plot that tooltip, for the values its boxes show and
+// the key points the plot shows (the common points of its last redraw too).
 void attachPlotToolTips(const Panels& panels);
 
 }  // namespace window

@@ -9,6 +9,7 @@
 #include "controls/tapplication.h"
 #include "plot/frame.h"
 #include "large_view_driver.h"
+#include "window/comparison.h"
 #include "window/plot_actions.h"
 
 #include <QHelpEvent>
@@ -231,6 +232,39 @@ private slots:
         QVERIFY(countTinted() < edge + 100);
         window::plotAction(QStringLiteral("Оставлять след")).run(panel, Form1->panels());
         clickArrow(panel.controls().spinners[2], TUpDown::btPrev);
+    }
+
+    // Compared with the straight line, the parabola's view shows the line
+    // in the line's own hue (yellow darkened alike in red and green), and
+    // follows a step of the line; compared with none, it is gone.
+    void theComparedCurveShows()
+    {
+        window::Panel& parabola = panelOf(Family::Parabola);
+        window::Panel& line = panelOf(Family::StraightLine);
+        window::LargeView* view = fullScreenViewOf(Family::Parabola);
+        QVERIFY(view);
+        const auto yellowish = [](QRgb p) {
+            return qRed(p) > 80 && qBlue(p) < 60 && std::abs(qRed(p) - qGreen(p)) < 24;
+        };
+        const auto count = [&] {
+            const QImage picture = pictureOf(*view);
+            int n = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    n += yellowish(picture.pixel(x, y));
+            return n;
+        };
+        QCOMPARE(count(), 0);
+        window::setComparison(parabola, &line);
+        const int compared = count();
+        QVERIFY2(compared > 1000, qPrintable(QString::number(compared)));
+        const int drawn = view->picturesDrawn();
+        clickArrow(line.controls().spinners[1], TUpDown::btNext);  // the line's b: it moves up a unit
+        QVERIFY(count() > 1000);
+        QCOMPARE(view->picturesDrawn(), drawn + 1);  // one picture for the step it followed
+        clickArrow(line.controls().spinners[1], TUpDown::btPrev);
+        window::setComparison(parabola, nullptr);
+        QCOMPARE(count(), 0);
     }
 };
 

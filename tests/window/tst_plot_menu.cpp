@@ -22,7 +22,8 @@ const QStringList kItems = {QStringLiteral("Копировать рисунок"
                             QStringLiteral("Печать…"), QStringLiteral("Особые точки…"),
                             QStringLiteral("Отмечать особые точки"), QStringLiteral("Таблица значений…"),
                             QStringLiteral("Оставлять след"), QStringLiteral("Стереть след"),
-                            QStringLiteral("Проиграть коэффициент…"), QStringLiteral("Показать крупно")};
+                            QStringLiteral("Проиграть коэффициент…"), QStringLiteral("Сравнить с…"),
+                            QStringLiteral("Показать крупно")};
 
 std::vector<QImage> allBitmaps()
 {
