@@ -6,10 +6,13 @@
 #include "window/crisp_plots.h"
 #include "window/key_point_marks.h"
 #include "window/key_point_window.h"
+#include "window/panel_navigation.h"
 #include "window/plot_keys.h"
 #include "window/plot_menu.h"
+#include "window/plot_saved.h"
 #include "window/plot_speech.h"
 #include "window/plot_tooltip.h"
+#include "window/step_speech.h"
 
 namespace window {
 
@@ -20,7 +23,10 @@ void attachFeatures(QWidget& mainWindow, const Panels& panels)
     attachPlotToolTips(panels);
     attachKeyPointMarks(panels);
     attachKeyPointWindows(mainWindow, panels);
+    attachSavedNotes(panels);
     attachPlotSpeech(panels);
+    attachStepSpeech(panels);
+    attachPanelNavigation(mainWindow, panels);
     attachCrispPlots(panels);
 }
 

@@ -11,8 +11,9 @@ namespace window {
 
 // Gives the main window and its panels every feature beyond the form's own:
 // the plots' menus, keys and tooltips, their key-point marks and windows,
-// their names for screen readers and their crisp drawing on a scaled
-// screen. Call once, before the plots are first drawn.
+// their names for screen readers, what a screen reader is told after a
+// step or a save, F6 between the panels and their crisp drawing on a
+// scaled screen. Call once, before the plots are first drawn.
 void attachFeatures(QWidget& mainWindow, const Panels& panels);
 
 }  // namespace window

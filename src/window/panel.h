@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "controls/repeat_timer.h"
 #include "plot/function_panel.h"
 #include "plot/key_points.h"
 
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -53,9 +55,11 @@ struct Redraw {
 enum class Listener {
     Marks,           // the key points marked over the curve
     KeyPointWindow,  // the list of the key points, while it is open
+    SavedNote,       // the file the plot went to is no longer this plot's
     Speech,          // the plot's and the formula's names for screen readers
+    StepSpeech,      // the new formula told after the pupil's step, last
 };
-inline constexpr std::size_t kListenerCount = 3;
+inline constexpr std::size_t kListenerCount = 5;
 
 // The controls one panel is made of.
 struct PanelControls {
@@ -72,6 +76,9 @@ struct PanelControls {
 struct PanelState {
     bool marking = false;                     // the key points are marked over the plot
     QPointer<KeyPointWindow> keyPointWindow;  // the list of its key points, while open
+    QString savedTo;  // the file the plot was last saved or printed to, until the next redraw
+    bool stepped = false;  // a coefficient stepped by the pupil, its redraw still to be told
+    std::unique_ptr<controls::RepeatTimer> stepPause;  // paces the telling of held steps
 };
 
 // One function panel of the window as its features know it: its family,

@@ -14,6 +14,8 @@ namespace window {
 
 void fillPlotMenu(QMenu& menu, Panel& panel, const Panels& all)
 {
+    // Nothing shows it; a screen reader says it as the menu opens.
+    menu.setAccessibleName(panel.name() + QStringLiteral(": меню графика"));
     for (const PlotAction& action : plotActions()) {
         if (action.startsGroup)
             menu.addSeparator();

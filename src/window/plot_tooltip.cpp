@@ -8,6 +8,7 @@
 #include "plot/frame.h"
 #include "plot/key_point_marks.h"
 #include "plot/number_text.h"
+#include "window/plot_saved.h"
 #include "window/plot_texts.h"
 
 #include <QStringList>
@@ -116,7 +117,10 @@ void attachPlotToolTips(const Panels& panels)
     for (Panel* panel : panels)
         panel->plot()->setToolTipSource([panel](QPoint at) {
             try {
-                return plotToolTip(panel->values(), at);
+                const QString point = plotToolTip(panel->values(), at);
+                if (panel->state.savedTo.isEmpty())
+                    return point;
+                return point + QLatin1Char('\n') + savedText(panel->state.savedTo);
             } catch (const std::exception&) {
                 return QString();  // a box that holds no number has no point to read
             }

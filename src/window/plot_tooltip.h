@@ -33,7 +33,9 @@ QString keyPointNamesNear(const PlotValues& values, QPoint pixel);
 // on lines above the point read off as pointText gives it.
 QString plotToolTip(const PlotValues& values, QPoint pixel);
 
-// Gives every panel's plot that tooltip, for the values its boxes show.
+// Gives every panel's plot that tooltip, for the values its boxes show;
+// while the plot is the one last saved, a line under it says where it went
+// (savedText).
 void attachPlotToolTips(const Panels& panels);
 
 }  // namespace window
