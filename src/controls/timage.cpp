@@ -39,6 +39,9 @@ plot::Surface& TImage::canvas()
 {
     if (!surface_) {
         surface_ = std::make_unique<plot::QImageSurface>(size());
+        // The bitmap covers the whole image, at any ratio: what lies under
+        // it (the panel's colour) need not be painted first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         surface_->setChangeHandler([this] {
             // One update a picture rather than one a line: each costs the
             // repaint manager a region union, several times a short line.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "plot/curve_trace.h"
 #include "plot/function_panel.h"
 #include "files/file_target.h"
 
@@ -21,8 +22,10 @@ class QWidget;
 
 namespace plotexport {
 
-// A panel's plot as a worksheet figure: the panel's family and values, and
-// how the formula reads ("y = x² − 4").
+// A panel's plot as a worksheet figure: the panel's family and values, how
+// the formula reads ("y = x² − 4"), and the earlier curves of its trace,
+// oldest first, drawn paler under the curve (none unless the trace is
+// asked for).
 struct Worksheet {
     plot::Family family;
     QSize size;  // the plot image's, in pixels: the figure's frame
@@ -30,6 +33,7 @@ struct Worksheet {
     std::vector<int> coefficients;  // a first
     QString formula;
     bool grid = false;  // the exercise book's 5 mm cells, a unit a whole number of them
+    std::vector<plot::Coefficients> trace = {};
 };
 
 // A worksheet: figures laid out in a grid on the page, perPage to a page

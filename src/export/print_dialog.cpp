@@ -5,6 +5,7 @@
 
 #include "files/file_dialog_policy.h"
 #include "files/file_target.h"
+#include "files/save_dialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -85,21 +86,10 @@ void PrintTargetDialog::print()
         accept();
         return;
     }
-    // Qt's own question, in its own translated words, without an event
-    // loop of its own: the answer comes back to this dialog.
+    // Qt's own question, in its own translated words.
     const QString question =
         QCoreApplication::translate("QPrintDialog", "%1 already exists.\nDo you want to overwrite it?");
-    auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), question.arg(wrappablePath(path)),
-                                QMessageBox::Yes | QMessageBox::No, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(QMessageBox::No);
-    connect(box, &QMessageBox::finished, this, [this](int answer) {
-        if (answer == QMessageBox::Yes)
-            accept();
-    });
-    box->open();
+    askBeforeReplacing(this, QMessageBox::Question, question.arg(wrappablePath(path)), [this] { accept(); });
 }
 
 void PrintTargetDialog::browse()

@@ -3,22 +3,17 @@
 
 #pragma once
 
-#include <QFileDialog>
+#include "files/save_dialog.h"
+
 #include <QString>
 
-// The dialog that asks where a worksheet's page is saved as SVG. As the
-// window's own save dialog: Qt's widgets on every desktop, file types told
-// by name alone (reading a file such as /proc/kmsg would hang the window),
-// the name typed kept whole with ".svg" added unless it ends so, a folder's
-// name opening the folder, a target that cannot take the file refused over
-// the dialog, which stays open, and the question whether to replace a
-// file asked without an event loop of its own. Emits fileSelected with the
-// path to write.
-class SheetFileDialog final : public QFileDialog {
+// The dialog that asks where a worksheet's page is saved as SVG: ".svg" is
+// added to the name typed unless it ends so.
+class SheetFileDialog final : public SaveFileDialog {
 public:
     SheetFileDialog(QWidget* parent, const QString& title, const QString& folder);
-    void accept() override;
 
-private:
-    void choose(const QString& path);
+protected:
+    QString fileFor(const QString& path) const override;
+    QString refusedText(const QString& file) const override;
 };

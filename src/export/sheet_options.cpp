@@ -55,6 +55,10 @@ SheetOptions::SheetOptions(std::vector<Worksheet> panels, std::size_t current, c
     if (!panels_.empty())
         grid_->setChecked(panels_[current_].grid);
 
+    trace_ = new QCheckBox(QStringLiteral("След: прежние графики, бледнее"), this);
+    trace_->setObjectName(QStringLiteral("trace"));
+    trace_->setToolTip(QStringLiteral("Графики, оставленные следом, под нынешним, как на экране"));
+
     auto* sheet = new QGroupBox(QStringLiteral("Лист"), this);
     perPage_ = new QComboBox(sheet);
     perPage_->setObjectName(QStringLiteral("perPage"));
@@ -93,11 +97,12 @@ SheetOptions::SheetOptions(std::vector<Worksheet> panels, std::size_t current, c
     form->addRow(saved_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
+    layout->addWidget(trace_);
     layout->addWidget(sheet);
     layout->addStretch();
 
     connect(perPage_, &QComboBox::currentIndexChanged, this, &SheetOptions::update);
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{grid_, thisPanel_, allPanels_, task_, answer_})
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{grid_, trace_, thisPanel_, allPanels_, task_, answer_})
         connect(button, &QAbstractButton::toggled, this, &SheetOptions::update);
     connect(saveSvg_, &QPushButton::clicked, this, &SheetOptions::saveSvg);
     update();
@@ -114,13 +119,21 @@ Sheet SheetOptions::sheet() const
         chosen.figures = panels_;
     else if (!panels_.empty())
         chosen.figures.assign(std::size_t(chosen.perPage), panels_[current_]);
-    for (Worksheet& figure : chosen.figures)
+    for (Worksheet& figure : chosen.figures) {
         figure.grid = grid_->isChecked();
+        if (!trace_->isChecked() || !trace_->isEnabled())
+            figure.trace.clear();
+    }
     return chosen;
 }
 
 void SheetOptions::update()
 {
+    // Offered while a figure printed has a trace to carry.
+    bool traced = false;
+    for (std::size_t i = 0; i < panels_.size(); ++i)
+        traced = traced || ((allPanels_->isChecked() || i == current_) && !panels_[i].trace.empty());
+    trace_->setEnabled(traced);
     const Sheet chosen = sheet();
     const int pages = sheetPageCount(chosen);
     QString text = QStringLiteral("Будет напечатано: %1.").arg(pagesText(pages));

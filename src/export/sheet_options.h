@@ -20,7 +20,8 @@ class QRadioButton;
 
 namespace plotexport {
 
-// The print dialog's "Рисунок" tab: the grid, and the worksheet ("Лист"):
+// The print dialog's "Рисунок" tab: the grid, the trace (the earlier
+// curves, while a panel printed keeps them), and the worksheet ("Лист"):
 // how many figures a page (1, 2, 4 or 6), this panel's figure or all six
 // panels', the pupil's task (the curve left out) and the answer (the key
 // points marked and listed), how many pages that makes, and the page saved
@@ -47,6 +48,7 @@ private:
     QPrinter* printer_;
     WrittenFile written_;
     QCheckBox* grid_;
+    QCheckBox* trace_;
     QComboBox* perPage_;
     QRadioButton* thisPanel_;
     QRadioButton* allPanels_;

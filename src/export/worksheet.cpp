@@ -70,6 +70,24 @@ void drawCaptionLine(QPainter& painter, const QString& text, double centre, doub
     drawText(painter, QRectF(centre - width / 2, top, width, height), Qt::AlignCenter, text, em);
 }
 
+// The earlier curves under the curve, oldest first, each in its tint as on
+// the screen (plot::traceTint).
+void drawTraceCurves(QPainter& painter, const Worksheet& sheet, const plot::PlotState& frame, const Paper& paper)
+{
+    if (frame.DD <= 0)
+        return;
+    const std::size_t count = sheet.trace.size();
+    painter.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i < count; ++i) {
+        const plot::Color tint = plot::traceTint(count - 1 - i, count);
+        const QColor colour(int(tint & 0xFF), int(tint >> 8 & 0xFF), int(tint >> 16 & 0xFF));
+        painter.setPen(QPen(colour, paper.px(kCurveWidth), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const QPolygonF& piece : tracedCurve(plot::functionPanel(sheet.family), frame, sheet.trace[i],
+                                                  QRectF(QPointF(0, 0), QSizeF(sheet.size))))
+            painter.drawPolyline(piece);
+    }
+}
+
 }  // namespace
 
 std::vector<QPolygonF> curvePieces(const Worksheet& sheet)
@@ -137,6 +155,7 @@ void drawWorksheet(QPainter& painter, const Worksheet& sheet, const FigureOption
 
     Obstacles obstacles;
     if (options.content != FigureContent::Blank) {
+        drawTraceCurves(painter, sheet, frame, paper);
         obstacles.curve = curvePieces(sheet);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::red, paper.px(kCurveWidth), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -61,7 +61,8 @@ QSizeF figureSize(const Worksheet& sheet, const FigureOptions& options);
 // Draws the figure with the frame's top-left corner at the painter's
 // origin, one painter unit to a pixel of the plot; lines and text take
 // their sizes on paper from options.millimetresPerPixel. The grid (when the
-// sheet has it) goes under everything, the curve under the axes (so an
+// sheet has it) goes under everything, the trace (when it has one) under
+// the curve, the curve under the axes (so an
 // axis stays whole where the curve runs along it), the numbers and letters
 // over everything, each on its own white ground.
 void drawWorksheet(QPainter& painter, const Worksheet& sheet, const FigureOptions& options);

@@ -11,13 +11,14 @@
 
 namespace window {
 
-QImage renderPlot(const PlotValues& values, qreal ratio, bool marked)
+QImage renderPlot(const PlotValues& values, qreal ratio, bool marked, const std::vector<plot::Coefficients>& trace)
 {
     plot::PlotTexts texts{values.family, values.size, std::to_string(values.scale), {}};
     for (const int value : values.coefficients)
         texts.coefficients.push_back(std::to_string(value));
     if (marked)
         texts.marks = plot::keyPoints(values.family, values.coefficients);
+    texts.trace = trace;
     return plot::drawPlotAtRatio(texts, ratio);
 }
 
@@ -28,7 +29,7 @@ void attachCrispPlots(const Panels& panels)
         // change of a box is followed by its panel's redraw.
         panel->plot()->setHiResSource([panel](qreal ratio) {
             try {
-                return renderPlot(panel->values(), ratio, panel->state.marking);
+                return renderPlot(panel->values(), ratio, panel->state.marking, panel->state.trace.earlier());
             } catch (const std::exception&) {
                 return QImage();  // shown as the bitmap instead
             }

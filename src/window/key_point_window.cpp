@@ -6,15 +6,19 @@
 #include "controls/app_assets.h"
 #include "controls/timage.h"
 
-#include <QEvent>
 #include <QFontMetrics>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QRect>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace window {
 
@@ -27,39 +31,24 @@ constexpr int kWidestWindow = 640;
 // Room around the text, so that it does not touch the window's edge.
 constexpr int kTextMargin = 8;
 
-// Closes the key-point windows with the main window they belong to.
-class CloseWithMainWindow final : public QObject {
-public:
-    CloseWithMainWindow(QWidget& mainWindow, const Panels& panels) : QObject(&mainWindow), panels_(panels)
-    {
-        mainWindow.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Close && watched == parent())
-            for (const Panel* panel : panels_)
-                if (panel->state.keyPointWindow)
-                    panel->state.keyPointWindow->close();
-        return false;
-    }
-
-private:
-    Panels panels_;
-};
-
 }  // namespace
 
-KeyPointWindow::KeyPointWindow(QWidget* parent) : QWidget(parent, Qt::Window), text_(new QPlainTextEdit(this))
+KeyPointWindow::KeyPointWindow(QWidget* mainWindow) : PanelWindow(mainWindow), text_(new QPlainTextEdit(this))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     QFont font = controls::bundledWindowFont();
     font.setPixelSize(kTextPixels);
+    // The list is Cyrillic, Latin and signs, which read the same unshaped:
+    // the window follows every step of a spinner, and shaping each line
+    // again with HarfBuzz would cost that step most of its time.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     text_->setFont(font);
     text_->setReadOnly(true);
+    // The focus is in the text when the window opens: a screen reader says
+    // what it is before it reads the list.
+    text_->setAccessibleName(QStringLiteral("Список особых точек"));
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text_->setUndoRedoEnabled(false);
     text_->document()->setDocumentMargin(kTextMargin);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,30 +58,99 @@ KeyPointWindow::KeyPointWindow(QWidget* parent) : QWidget(parent, Qt::Window), t
 void KeyPointWindow::showKeyPoints(const plot::KeyPoints& points)
 {
     const QString title = QStringLiteral("Особые точки: ") + QString::fromStdString(points.title);
-    const QString text = keyPointListText(points);
-    if (title == windowTitle() && text == text_->toPlainText())
+    const QStringList lines = keyPointListText(points).split(QLatin1Char('\n'));
+    if (title == windowTitle() && lines == lines_)
         return;  // a change of scale moves no key point
     setWindowTitle(title);
+    if (lines_.isEmpty()) {
+        sizeFor(lines);
+        text_->setPlainText(lines.join(QLatin1Char('\n')));
+    } else {
+        replaceChangedLines(lines);
+        fitHeight();
+    }
+    lines_ = lines;
+}
 
-    // Wide enough for the longest line, up to a limit past which lines wrap
-    // at word boundaries as the text box wraps them. The size is set before
-    // the text, so the text is laid out once, at the width it keeps.
+// Wide enough for the longest line, up to a limit past which lines wrap at
+// word boundaries as the text box wraps them, and tall enough for every
+// line, wrapped ones too, with a line to spare. The size is set before the
+// text, so the text is laid out once, at the width it keeps.
+void KeyPointWindow::sizeFor(const QStringList& lines)
+{
     const QFontMetrics metrics(text_->font());
-    const QStringList lines = text.split(QLatin1Char('\n'));
     int widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    const int margins = 2 * (int(text_->document()->documentMargin()) + text_->frameWidth());
-    const int scrollBar = text_->verticalScrollBar()->sizeHint().width();
-    const int width = std::clamp(widest + margins + scrollBar, kNarrowestWindow, kWidestWindow);
-    // Tall enough for every line, wrapped ones too, with a line to spare.
-    const QRect room(0, 0, width - margins - scrollBar, 1 << 20);
-    int height = margins + metrics.lineSpacing();
+    const int width = std::clamp(widest + margins() + scrollBarWidth(), kNarrowestWindow, kWidestWindow);
+    const QRect room(0, 0, width - margins() - scrollBarWidth(), 1 << 20);
+    int height = margins() + metrics.lineSpacing();
     for (const QString& line : lines)
         height += line.isEmpty() ? metrics.lineSpacing() : metrics.boundingRect(room, Qt::TextWordWrap, line).height();
-    if (size() != QSize(width, height))
-        resize(width, height);
-    text_->setPlainText(text);
+    resize(width, height);
+}
+
+// Each line that changed is written over its own, the others are left with
+// the layout they have: a redraw lays out and paints only what it changed.
+void KeyPointWindow::replaceChangedLines(const QStringList& lines)
+{
+    QTextDocument* document = text_->document();
+    QTextCursor cursor(document);
+    // One edit: the cursor does not lay a line out to find its place after
+    // each change, and the text box lays out what changed once.
+    cursor.beginEditBlock();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QTextBlock block = document->findBlockByNumber(int(i));
+        if (!block.isValid()) {
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(QLatin1Char('\n') + lines[i]);
+        } else if (block.text() != lines[i]) {
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            cursor.insertText(lines[i]);
+        }
+    }
+    const QTextBlock extra = document->findBlockByNumber(int(lines.size()));
+    if (extra.isValid()) {
+        cursor.setPosition(extra.position() - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
+}
+
+// Tall enough for every line as the text box has laid them out; a line
+// that wrapped lets the window grow to its widest first.
+void KeyPointWindow::fitHeight()
+{
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(text_->document()->documentLayout());
+    if (!layout)
+        return;
+    bool wraps = false;
+    for (QTextBlock block = text_->document()->begin(); block.isValid(); block = block.next()) {
+        layout->ensureBlockLayout(block);
+        wraps |= block.lineCount() > 1;
+    }
+    if (wraps && width() < kWidestWindow) {
+        sizeFor(text().split(QLatin1Char('\n')));
+        return;
+    }
+    qreal lines = 0;
+    for (QTextBlock block = text_->document()->begin(); block.isValid(); block = block.next())
+        lines += layout->blockBoundingRect(block).height();
+    const int height = margins() + int(std::ceil(lines)) + QFontMetrics(text_->font()).lineSpacing();
+    if (height != this->height())
+        resize(width(), height);
+}
+
+int KeyPointWindow::margins() const
+{
+    return 2 * (int(text_->document()->documentMargin()) + text_->frameWidth());
+}
+
+int KeyPointWindow::scrollBarWidth() const
+{
+    return text_->verticalScrollBar()->sizeHint().width();
 }
 
 QString KeyPointWindow::text() const { return text_->toPlainText(); }
@@ -107,19 +165,15 @@ QString keyPointListText(const plot::KeyPoints& points)
 
 void openKeyPointWindow(Panel& panel)
 {
-    QPointer<KeyPointWindow>& window = panel.state.keyPointWindow;
-    if (!window) {
-        window = new KeyPointWindow(panel.plot()->window());
+    openPanelWindow(panel.state.keyPointWindow, [&panel] {
+        auto* window = new KeyPointWindow(panel.plot()->window());
         window->showKeyPoints(plot::keyPoints(panel.family(), panel.values().coefficients));
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+        return window;
+    });
 }
 
-void attachKeyPointWindows(QWidget& mainWindow, const Panels& panels)
+void attachKeyPointWindows(const Panels& panels)
 {
-    new CloseWithMainWindow(mainWindow, panels);
     for (Panel* panel : panels)
         panel->listen(Listener::KeyPointWindow, [panel](const Redraw& redraw) {
             if (panel->state.keyPointWindow)

@@ -5,9 +5,10 @@
 
 #include "plot/key_points.h"
 #include "window/panel.h"
+#include "window/panel_window.h"
 
 #include <QString>
-#include <QWidget>
+#include <QStringList>
 
 class QPlainTextEdit;
 
@@ -15,18 +16,25 @@ namespace window {
 
 // A small window beside the main one that lists a panel's key points; its
 // text can be selected and copied, not changed.
-class KeyPointWindow final : public QWidget {
+class KeyPointWindow final : public PanelWindow {
     Q_OBJECT
 public:
-    explicit KeyPointWindow(QWidget* parent);
+    explicit KeyPointWindow(QWidget* mainWindow);
 
-    // Shows these key points, sized to hold every line. Nothing is laid out
-    // again when they read as they did.
+    // Shows these key points, sized to hold every line. Only the lines that
+    // changed are laid out again, and nothing when they read as they did.
     void showKeyPoints(const plot::KeyPoints& points);
     QString text() const;
 
 private:
+    void sizeFor(const QStringList& lines);
+    void replaceChangedLines(const QStringList& lines);
+    void fitHeight();
+    int margins() const;
+    int scrollBarWidth() const;
+
     QPlainTextEdit* text_;
+    QStringList lines_;  // as shown
 };
 
 // The text of the key-point window: the title, a blank line, then one
@@ -37,8 +45,7 @@ QString keyPointListText(const plot::KeyPoints& points);
 // when it is open. Each panel has at most one.
 void openKeyPointWindow(Panel& panel);
 
-// Keeps every open key-point window up to date with its panel's redraws,
-// and closes them with the main window.
-void attachKeyPointWindows(QWidget& mainWindow, const Panels& panels);
+// Keeps every open key-point window up to date with its panel's redraws.
+void attachKeyPointWindows(const Panels& panels);
 
 }  // namespace window

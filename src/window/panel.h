@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/repeat_timer.h"
+#include "plot/curve_trace.h"
 #include "plot/function_panel.h"
 #include "plot/key_points.h"
 
@@ -30,7 +31,9 @@ class TUpDown;
 
 namespace window {
 
+class CoefficientPlay;
 class KeyPointWindow;
+class ValueTableWindow;
 
 // What one panel's plot shows, as its own controls give it: the plot image's
 // size, the scale and the coefficients, a first. The frame is this panel's
@@ -49,17 +52,20 @@ struct Redraw {
     const plot::KeyPoints& keyPoints;
 };
 
-// Who hears of a panel's redraw, in the order they hear it. The marks come
-// first, since they finish the picture; whatever follows describes the
+// Who hears of a panel's redraw, in the order they hear it. The trace and
+// the marks come first, since they finish the picture (the trace under the
+// current curve, the marks over it); whatever follows describes the
 // plot as it now is. A feature that follows the plot adds its line here.
 enum class Listener {
+    Trace,           // the earlier curves under the current one
     Marks,           // the key points marked over the curve
     KeyPointWindow,  // the list of the key points, while it is open
+    ValueTableWindow,  // the table of values, while it is open
     SavedNote,       // the file the plot went to is no longer this plot's
     Speech,          // the plot's and the formula's names for screen readers
     StepSpeech,      // the new formula told after the pupil's step, last
 };
-inline constexpr std::size_t kListenerCount = 5;
+inline constexpr std::size_t kListenerCount = 7;
 
 // The controls one panel is made of.
 struct PanelControls {
@@ -76,6 +82,10 @@ struct PanelControls {
 struct PanelState {
     bool marking = false;                     // the key points are marked over the plot
     QPointer<KeyPointWindow> keyPointWindow;  // the list of its key points, while open
+    bool tracing = false;                     // earlier curves stay under the current one
+    plot::CurveTrace trace;                   // those curves, while tracing
+    QPointer<ValueTableWindow> valueTableWindow;  // its table of values, while open
+    QPointer<CoefficientPlay> play;               // a coefficient played, while it plays
     QString savedTo;  // the file the plot was last saved or printed to, until the next redraw
     bool stepped = false;  // a coefficient stepped by the pupil, its redraw still to be told
     std::unique_ptr<controls::RepeatTimer> stepPause;  // paces the telling of held steps

@@ -3,34 +3,25 @@
 
 #pragma once
 
+#include "files/save_dialog.h"
 #include "window/picture_formats.h"
 
-#include <QFileDialog>
 #include <QString>
 
 namespace window {
 
-// The save dialog. The name is the one typed, whole: Qt's own dialog
-// would read a name with quotes as a list of names and add no suffix to a
-// name with a dot; here the chosen format's suffix is added unless the
-// name ends in an offered one (pictureFileName). Its own widgets are used
-// on every desktop, since the name is read from its field. It emits
-// fileSelected with the name to save to.
-class PictureFileDialog final : public QFileDialog {
+// The save dialog of a plot's picture: it offers the picture formats, and
+// the chosen format's suffix is added to the name typed unless it ends in
+// an offered one (pictureFileName).
+class PictureFileDialog final : public SaveFileDialog {
 public:
     PictureFileDialog(QWidget* parent, const QString& title, const QString& folder);
 
     const PictureFormat& chosenFormat() const;
 
-    // A folder's name opens the folder, as in Qt's dialog; a file's name is
-    // checked before the question whether to replace it, and a target that
-    // cannot take the picture is refused with its cause over the dialog,
-    // which stays open for another name.
-    void accept() override;
-
-private:
-    QString typedPath(const QString& typed) const;
-    void choose(const QString& path);
+protected:
+    QString fileFor(const QString& path) const override;
+    QString refusedText(const QString& file) const override;
 };
 
 }  // namespace window

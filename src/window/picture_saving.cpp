@@ -4,7 +4,6 @@
 #include "window/picture_saving.h"
 
 #include "controls/timage.h"
-#include "files/file_dialog_policy.h"
 #include "window/crisp_plots.h"
 #include "window/picture_dialog.h"
 #include "window/plot_saved.h"
@@ -61,7 +60,7 @@ PlotPicture takePlotPicture(const Panel& panel)
 {
     if (!panel.plot()->hasBitmap())
         throw std::runtime_error("the plot has not been drawn yet");
-    return {panel.values(), panel.plot()->bitmap(), panel.state.marking};
+    return {panel.values(), panel.plot()->bitmap(), panel.state.marking, panel.state.trace.earlier()};
 }
 
 QByteArray encodedPicture(const PlotPicture& picture, const PictureFormat& format)
@@ -70,7 +69,7 @@ QByteArray encodedPicture(const PlotPicture& picture, const PictureFormat& forma
         return plotExport().worksheetSvg(worksheetOf(picture.values, format.grid));
     QImage image = picture.bitmap;
     if (format.kind == PictureKind::Redrawn) {
-        image = renderPlot(picture.values, format.ratio, picture.marked);
+        image = renderPlot(picture.values, format.ratio, picture.marked, picture.trace);
         image.setDevicePixelRatio(1);
     }
     QByteArray png;
@@ -104,7 +103,6 @@ void savePlot(Panel& panel)
     runTellingFailure(parent, kSaveTitle, kNotSaved, [&] {
         // Taken now: the file holds the plot the pupil chose to save.
         auto picture = std::make_shared<const PlotPicture>(takePlotPicture(panel));
-        keepNoDialogSettings();
         auto* dialog = new PictureFileDialog(parent, kSaveTitle, saveFolder());
         dialog->selectFile(defaultFileName(panel.slug(), picture->values, QStringLiteral("png")));
         QObject::connect(dialog, &QFileDialog::fileSelected, parent,

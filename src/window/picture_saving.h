@@ -12,16 +12,19 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace window {
 
 // A plot as it is at one moment: what it shows and its exact bitmap, and
 // whether its key points are marked on it (a larger PNG marks them too; the
-// worksheet figure never does, so that pupils find them).
+// worksheet figure never does, so that pupils find them), and the earlier
+// curves of its trace (a larger PNG has them too).
 struct PlotPicture {
     PlotValues values;
     QImage bitmap;
     bool marked = false;
+    std::vector<plot::Coefficients> trace = {};
 };
 
 // Takes the panel's plot as it is now. Throws std::runtime_error when the

@@ -6,6 +6,9 @@
 #include "window/key_point_marks.h"
 #include "window/key_point_window.h"
 #include "window/picture_saving.h"
+#include "window/play_dialog.h"
+#include "window/plot_trace.h"
+#include "window/value_table_window.h"
 #include "window/worksheet_export.h"
 
 #include <stdexcept>
@@ -23,6 +26,8 @@ void onItsOwn(Panel& panel, const Panels&)
 
 void toggleMarks(Panel& panel) { setMarking(panel, !panel.state.marking); }
 bool marking(const Panel& panel) { return panel.state.marking; }
+void toggleTrace(Panel& panel) { setTracing(panel, !panel.state.tracing); }
+bool tracing(const Panel& panel) { return panel.state.tracing; }
 
 const PlotAction kActions[] = {
     {"Копировать рисунок", Qt::CTRL | Qt::SHIFT | Qt::Key_C, onItsOwn<copyPlot>},
@@ -30,6 +35,10 @@ const PlotAction kActions[] = {
     {"Печать…", Qt::CTRL | Qt::Key_P, printPlot},
     {"Особые точки…", Qt::CTRL | Qt::Key_I, onItsOwn<openKeyPointWindow>, nullptr, true},
     {"Отмечать особые точки", Qt::Key_unknown, onItsOwn<toggleMarks>, marking},
+    {"Таблица значений…", Qt::Key_unknown, onItsOwn<openValueTableWindow>, nullptr, true},
+    {"Оставлять след", Qt::Key_unknown, onItsOwn<toggleTrace>, tracing},
+    {"Стереть след", Qt::Key_unknown, onItsOwn<clearTrace>},
+    {"Проиграть коэффициент…", Qt::Key_unknown, onItsOwn<askAndPlayValue>},
 };
 
 }  // namespace

@@ -80,6 +80,7 @@ void printPlot(Panel& panel, const Panels& all)
             if (each == &panel)
                 current = figures.size();
             figures.push_back(worksheetOf(each->values(), false));
+            figures.back().trace = each->state.trace.earlier();  // printed when the dialog asks
         }
         plotExport().openPrintDialog(
             figures, current, name, parent,

@@ -7,8 +7,10 @@
 // tab; a target that cannot take the SVG refused there.
 
 #include "menu_driver.h"
+#include "panels.h"
 #include "pdf_reading.h"
 #include "svg_reading.h"
+#include "window/plot_trace.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -161,6 +163,46 @@ private slots:
         box->reject();
         QTRY_VERIFY(QApplication::activeModalWidget() == files);
         QVERIFY(option<QLabel>(*dialog, "saved")->text().isEmpty());
+    }
+
+    // The trace goes on the worksheet when asked: the check box is off at
+    // first; checked, the page saved has the earlier parabola y = x² + x + 1
+    // in its tint under y = 2x² + x + 1. A panel without a trace offers none.
+    void traceWhenAsked()
+    {
+        window::Panel& parabola = panelOf(plot::Family::Parabola);
+        window::setTracing(parabola, true);
+        clickArrow(parabola.controls().spinners[0], controls::TUpDown::btNext);
+        QPrintDialog* dialog = openPrintDialog(parabola.plot());
+        QVERIFY(dialog);
+        auto* trace = option<QAbstractButton>(*dialog, "trace");
+        QVERIFY(trace && trace->isEnabled() && !trace->isChecked());
+        choose(*dialog, 1, false, false, false);
+        QTemporaryDir folder;
+        const auto saved = [&](const QString& name) {
+            option<QAbstractButton>(*dialog, "saveSvg")->click();
+            auto* files = waitForModal<QFileDialog>();
+            if (!files)
+                return SvgContents{};
+            typeName(*files, folder.filePath(name));
+            static_cast<QDialog*>(files)->accept();
+            QFile file(folder.filePath(name + QStringLiteral(".svg")));
+            if (!QTest::qWaitFor([&] { return file.exists(); }) || !file.open(QIODevice::ReadOnly))
+                return SvgContents{};
+            return readSvg(file.readAll(), nullptr);
+        };
+        const SvgContents plain = saved(QStringLiteral("без следа"));
+        QVERIFY(!plain.strokesOf(Qt::red).empty());
+        QVERIFY(plain.strokesOf(QColor(255, 128, 128)).empty());
+        trace->click();
+        const SvgContents traced = saved(QStringLiteral("со следом"));
+        QVERIFY(!traced.strokesOf(QColor(255, 128, 128)).empty());
+        closeModals();
+        window::setTracing(parabola, false);
+
+        dialog = openPrintDialog(parabola.plot());
+        QVERIFY(dialog);
+        QVERIFY(!option<QAbstractButton>(*dialog, "trace")->isEnabled());
     }
 };
 

@@ -192,6 +192,28 @@ private slots:
         }
     }
 
+    // A figure with a trace: the earlier parabolas under the curve, each
+    // in its tint and on its own function (y = x² − 4 newest, then
+    // y = 2x² − 4); none without one.
+    void traceUnderTheCurve()
+    {
+        plotexport::Worksheet sheet = window::worksheetOf({Family::Parabola, QSize(232, 232), 20, {3, 0, -4}}, false);
+        QVERIFY(readSvg(window::plotExport().worksheetSvg(sheet), nullptr).strokesOf(QColor(255, 128, 128)).empty());
+        sheet.trace = {{2, 0, -4}, {1, 0, -4}};
+        const SvgContents svg = readSvg(window::plotExport().worksheetSvg(sheet), nullptr);
+        const std::pair<QColor, std::vector<int>> layers[] = {{QColor(255, 128, 128), {1, 0, -4}},
+                                                              {QColor(255, 153, 153), {2, 0, -4}},
+                                                              {QColor(Qt::red), {3, 0, -4}}};
+        for (const auto& [colour, k] : layers) {
+            const Frame frame{116, 116, 20, Family::Parabola, k};
+            const auto pieces = svg.strokesOf(colour);
+            QVERIFY2(!pieces.empty(), qPrintable(colour.name()));
+            for (const QPolygonF& piece : pieces)
+                for (const QPointF& p : piece)
+                    QVERIFY2(frame.distance(p) < 0.1, qPrintable(colour.name()));
+        }
+    }
+
     // A grid only when asked for: the exercise book's 5 mm cells, in a grey
     // a printer keeps (#8c8c8c), through the origin, two cells a unit.
     void gridOnlyWhenChosen()

@@ -108,8 +108,12 @@ private slots:
         QMenu* menu = openContextMenu(panelsOf(*Form1)[panel].plot(), QPoint(50, 60));
         QVERIFY(menu);
         const QStringList texts = itemTexts(*menu);
-        QCOMPARE(texts.mid(3), (QStringList{kListItem, kMarksItem}));
-        const QAction* marks = menu->actions().constLast();
+        QCOMPARE(texts.mid(3, 2), (QStringList{kListItem, kMarksItem}));
+        const QAction* marks = nullptr;
+        for (const QAction* action : menu->actions())
+            if (action->text() == kMarksItem)
+                marks = action;
+        QVERIFY(marks);
         QVERIFY(marks->isCheckable());
         QVERIFY(!marks->isChecked());
         QTest::keyClick(menu, Qt::Key_Escape);
@@ -162,6 +166,43 @@ private slots:
         QTRY_VERIFY(hyperbola->isVisible());
         QVERIFY(parabola->isVisible());
         QCOMPARE(linesOf(Family::Hyperbola).value(0), QStringLiteral("Гипербола y = 1/x + 1"));
+    }
+
+    // A step rewrites only the lines it changed, yet the window reads as a
+    // window opened afresh on the new values, whole, without scrolling,
+    // also where the list grows or shrinks: the cubic with a = 0 is read as
+    // a parabola, with more lines than at a = 1 and a = −1: opened at a = 1,
+    // the window must grow.
+    void stepReadsAsAFreshWindow()
+    {
+        const window::Panel& cubic = panelOf(Family::Cubic);
+        QVERIFY(choose(Family::Cubic, kListItem));
+        window::KeyPointWindow* shown = cubic.state.keyPointWindow.data();
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        auto* edit = shown->findChild<QPlainTextEdit*>();
+        QVERIFY(edit);
+        const auto agreesWithAFreshWindow = [&] {
+            window::KeyPointWindow fresh(nullptr);
+            fresh.showKeyPoints(plot::keyPoints(Family::Cubic, cubic.values().coefficients));
+            QCOMPARE(shown->text(), fresh.text());
+            QCOMPARE(shown->windowTitle(), fresh.windowTitle());
+            QTRY_VERIFY(!edit->verticalScrollBar()->isVisible());
+            QCOMPARE(edit->horizontalScrollBar()->maximum(), 0);
+        };
+        QList<qsizetype> lengths{shown->text().count(QLatin1Char('\n'))};
+        for (const auto arrow : {controls::TUpDown::btPrev, controls::TUpDown::btPrev, controls::TUpDown::btNext,
+                                 controls::TUpDown::btNext}) {
+            clickArrow(cubic.controls().spinners[0], arrow);
+            agreesWithAFreshWindow();
+            if (QTest::currentTestFailed())
+                return;
+            lengths << shown->text().count(QLatin1Char('\n'));
+        }
+        QCOMPARE(cubic.controls().coefficientBoxes[0]->text(), QStringLiteral("1"));
+        // a = 1, 0, −1, 0, 1: the list grows, then shrinks.
+        QVERIFY(lengths[0] < lengths[1] && lengths[1] > lengths[2]);
+        shown->close();
     }
 
     // Every line shows whole, the long ones wrapped, without scrolling:
@@ -221,7 +262,7 @@ private slots:
 
         QMenu* menu = openContextMenu(parabola.plot(), QPoint(30, 30));
         QVERIFY(menu);
-        QVERIFY(menu->actions().constLast()->isChecked());
+        QVERIFY(std::ranges::any_of(menu->actions(), [](const QAction* a) { return a->text() == kMarksItem && a->isChecked(); }));
         QVERIFY(chooseItem(*menu, kMarksItem));
         QVERIFY(!panelOf(Family::Parabola).state.marking);
         QCOMPARE(parabola.plot()->bitmap(), freshRedraw(parabola));

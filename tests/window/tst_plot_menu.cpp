@@ -20,7 +20,9 @@ namespace {
 
 const QStringList kItems = {QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
                             QStringLiteral("Печать…"), QStringLiteral("Особые точки…"),
-                            QStringLiteral("Отмечать особые точки")};
+                            QStringLiteral("Отмечать особые точки"), QStringLiteral("Таблица значений…"),
+                            QStringLiteral("Оставлять след"), QStringLiteral("Стереть след"),
+                            QStringLiteral("Проиграть коэффициент…")};
 
 std::vector<QImage> allBitmaps()
 {
@@ -70,7 +72,7 @@ private slots:
             QTest::newRow(panelsOf(*Form1)[p].slug()) << p;
     }
 
-    // The menu offers its five items; opening and closing it leaves the
+    // The menu offers its nine items; opening and closing it leaves the
     // plots, the focus and the images' place outside the tab sequence as
     // they were.
     void everyPlotHasTheMenu()
