@@ -3,6 +3,7 @@
 
 #include "controls/accessible_check_item.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QMenu>
 
@@ -26,17 +27,61 @@ QString withoutMnemonic(const QString& text)
     return plain;
 }
 
-// Asked when a screen reader (or the menu's events) first names an action;
-// an item that is not checkable then keeps Qt's own interface.
+bool isPlotMenu(const QMenu* menu)
+{
+    const QWidget* owner = menu ? menu->parentWidget() : nullptr;
+    return owner && owner->inherits("controls::TImage");
+}
+
+// A plot's menu, which lists its items whatever their role. Qt's own menu
+// finds among its children only menu items and separators, so a check box
+// in it has no place, and a screen reader then gives up on it.
+class AccessiblePlotMenu final : public QAccessibleWidget {
+public:
+    explicit AccessiblePlotMenu(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+    int childCount() const override { return int(menu()->actions().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAction*> items = menu()->actions();
+        return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        auto* item = child ? qobject_cast<QAction*>(child->object()) : nullptr;
+        return item ? int(menu()->actions().indexOf(item)) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAction* item = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = QAccessibleWidget::text(t);
+        return text.isEmpty() && t == QAccessible::Name ? menu()->windowTitle() : text;
+    }
+
+private:
+    QMenu* menu() const { return static_cast<QMenu*>(widget()); }
+};
+
+// Asked when a screen reader (or the menu's events) first names an action
+// or a menu. A plot's menu and all its items answer here (Qt makes its own
+// items only for its own menus); elsewhere only the checkable items do.
 QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("QMenu")) {
+        auto* menu = qobject_cast<QMenu*>(object);
+        return isPlotMenu(menu) ? new AccessiblePlotMenu(menu) : nullptr;
+    }
     if (className != QLatin1String("QAction"))
         return nullptr;
     auto* action = qobject_cast<QAction*>(object);
-    if (!action || !action->isCheckable() || action->isSeparator() || action->menu())
+    if (!action || action->menu())
         return nullptr;
     for (QObject* owner : action->associatedObjects())
-        if (auto* menu = qobject_cast<QMenu*>(owner))
+        if (auto* menu = qobject_cast<QMenu*>(owner); menu && (action->isCheckable() || isPlotMenu(menu)))
             return new AccessibleCheckItem(menu, action);
     return nullptr;
 }
@@ -82,7 +127,11 @@ QRect AccessibleCheckItem::rect() const
 
 QAccessible::Role AccessibleCheckItem::role() const
 {
-    return action_ && action_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    if (!action_)
+        return QAccessible::MenuItem;
+    if (action_->isSeparator())
+        return QAccessible::Separator;
+    return action_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
 }
 
 QAccessible::State AccessibleCheckItem::state() const
@@ -106,18 +155,20 @@ void* AccessibleCheckItem::interface_cast(QAccessible::InterfaceType type)
 
 QStringList AccessibleCheckItem::actionNames() const
 {
-    return {toggleAction()};
+    if (!action_ || action_->isSeparator())
+        return {};
+    return {action_->isCheckable() ? toggleAction() : pressAction()};
 }
 
 void AccessibleCheckItem::doAction(const QString& actionName)
 {
-    if (actionName == toggleAction() && action_ && action_->isEnabled())
+    if (actionNames().contains(actionName) && action_->isEnabled())
         action_->trigger();
 }
 
 QStringList AccessibleCheckItem::keyBindingsForAction(const QString& actionName) const
 {
-    if (actionName != toggleAction() || !action_ || action_->shortcut().isEmpty())
+    if (!actionNames().contains(actionName) || action_->shortcut().isEmpty())
         return {};
     return {action_->shortcut().toString(QKeySequence::NativeText)};
 }

@@ -14,12 +14,13 @@ namespace controls {
 // A menu's check item ("Отмечать особые точки") as a screen reader must
 // hear it: on or off, both ways. Qt 6.4 reports a menu item's checked
 // state but not that it can be checked, so Orca says "отмечено" when it is
-// on and nothing when it is off; and it knows no role for a check item of
-// a menu. Here the item is a check box inside its menu: Orca says its name
-// with "не отмечено" or "отмечено". Otherwise it answers as Qt's own menu
-// item does: its name without mnemonic marks, its keys, its place in the
-// menu, the focus while it is the menu's active item, and Toggle, which
-// triggers it. An item that stops being checkable is a menu item again.
+// on and nothing when it is off, and Qt's bridge does not pass on that an
+// item can be checked. Here the item is a check box inside its menu: Orca
+// says its name with "не отмечено" or "отмечено". Otherwise it answers as
+// Qt's own menu item does: its name without mnemonic marks, its keys, its
+// place in the menu, the focus while it is the menu's active item, and
+// Toggle, which triggers it. A plot's menu (a TImage's) lists such items
+// among its children, where Qt's own menu would not find them.
 class AccessibleCheckItem final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     AccessibleCheckItem(QMenu* menu, QAction* action);

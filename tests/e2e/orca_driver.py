@@ -111,6 +111,10 @@ class OrcaSession:
                 why = err.read().strip().splitlines()[-1:] or ["no word from it"]
             raise Skip(f"Orca did not start: {why[0]}")
         # The window takes the focus; Orca announces it.
+        self.focus_window()
+
+    def focus_window(self):
+        """Gives the program's main window the keyboard, as a window manager would."""
         subprocess.run(["xdotool", "windowactivate", "--sync", self.window], env=self.environment,
                        timeout=10, capture_output=True)
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], env=self.environment, timeout=10)
@@ -143,6 +147,11 @@ class OrcaSession:
             raise Failure("the program has ended")
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=self.environment, check=True,
                        timeout=10)
+
+    def type(self, text):
+        """Types text into the focused control."""
+        subprocess.run(["xdotool", "type", "--clearmodifiers", "--delay", "20", text], env=self.environment,
+                       check=True, timeout=30)
 
     def spoken_since(self, mark):
         return self.transcript()[mark:]
