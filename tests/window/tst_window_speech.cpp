@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
@@ -241,6 +242,26 @@ private slots:
         QApplication::sendEvent(panel.plot(), &help);
         QVERIFY(!QToolTip::text().contains(QStringLiteral("Сохранено")));
         clickArrow(panel.controls().spinners.back(), controls::TUpDown::btPrev);
+    }
+
+    // A print to a file is told as a save is, with the file's whole path.
+    void aPrintToAFileIsTold()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("парабола.pdf"));
+        window::Panel& panel = parabola();
+        forgetAnnouncements();
+        QMenu* menu = openContextMenu(panel.plot(), QPoint(20, 20));
+        QVERIFY(menu && chooseItem(*menu, QStringLiteral("Печать…")));
+        auto* dialog = waitForModal<QPrintDialog>();
+        QVERIFY(dialog);
+        QVERIFY(choosePrintToFile(*dialog, path));
+        dialog->accept();
+        QTRY_VERIFY(QFileInfo::exists(path));
+        Form1->activateWindow();
+        QTRY_COMPARE(told(), QStringLiteral("Сохранено в ") + path);
+        QVERIFY(panel.plot()->spokenDescription().endsWith(QStringLiteral(" Сохранено в ") + path));
     }
 };
 
