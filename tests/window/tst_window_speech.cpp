@@ -3,14 +3,13 @@
 
 // What a screen reader is told and can reach on the real window, beyond the
 // names of its controls: a step's new formula once the steps pause, F6 and
-// Shift+F6 between the panels, the plot menu's name and its check item,
-// and where a saved plot went.
+// Shift+F6 between the panels, the plot menu's name and its check item
+// (where a saved plot went: tst_saved_note).
 
+#include "announcements.h"
 #include "manual_time.h"
 #include "menu_driver.h"
 #include "panels.h"
-#include "save_driver.h"
-#include "window/announcer.h"
 #include "window/step_speech.h"
 #include "window_fixture.h"
 
@@ -18,29 +17,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
 
 namespace {
 
-const QString kNothing = QStringLiteral("(nothing told since)");
-
 window::Panel& parabola() { return panelOf(plot::Family::Parabola); }
-
-// Marks the announcer, so that a test sees whether anything was told after.
-void forgetAnnouncements()
-{
-    window::announce(Form1, kNothing);
-    QCoreApplication::processEvents();
-}
-
-QString told()
-{
-    QCoreApplication::processEvents();  // the announcer tells after queued events
-    return window::lastAnnouncement(Form1);
-}
 
 ManualTime& manualStepPause(window::Panel& panel)
 {
@@ -209,59 +191,6 @@ private slots:
         QVERIFY(QAccessible::queryAccessibleInterface(marks)->state().checked);
         QVERIFY(chooseItem(*menu, marks->text()));
         QVERIFY(!panel.state.marking);
-    }
-
-    // After a save, the plot's tooltip and description say where it went,
-    // the path whole, and a screen reader is told; the next redraw takes it
-    // away.
-    void aSaveIsToldUntilTheNextRedraw()
-    {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString path = folder.filePath(QStringLiteral("парабола урок.png"));
-        const QString said = QStringLiteral("Сохранено в ") + path;
-        window::Panel& panel = parabola();
-        const QString described = panel.plot()->spokenDescription();
-        QVERIFY(!described.isEmpty());
-        forgetAnnouncements();
-        QVERIFY(saveThroughDialog(panel.plot(), path, filterOf("png")));
-        QTRY_VERIFY(QFileInfo::exists(path));
-        // A window manager gives the window the keyboard back as the dialog
-        // closes; the offscreen platform does not.
-        Form1->activateWindow();
-        QTRY_COMPARE(told(), said);
-        QCOMPARE(panel.plot()->spokenDescription(), described + QLatin1Char(' ') + said);
-        QHelpEvent help(QEvent::ToolTip, QPoint(20, 20), panel.plot()->mapToGlobal(QPoint(20, 20)));
-        QApplication::sendEvent(panel.plot(), &help);
-        QVERIFY(QToolTip::isVisible());
-        QVERIFY2(QToolTip::text().endsWith(QLatin1Char('\n') + said), qPrintable(QToolTip::text()));
-        QToolTip::hideText();
-
-        clickArrow(panel.controls().spinners.back(), controls::TUpDown::btNext);
-        QVERIFY(!panel.plot()->spokenDescription().contains(QStringLiteral("Сохранено")));
-        QApplication::sendEvent(panel.plot(), &help);
-        QVERIFY(!QToolTip::text().contains(QStringLiteral("Сохранено")));
-        clickArrow(panel.controls().spinners.back(), controls::TUpDown::btPrev);
-    }
-
-    // A print to a file is told as a save is, with the file's whole path.
-    void aPrintToAFileIsTold()
-    {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString path = folder.filePath(QStringLiteral("парабола.pdf"));
-        window::Panel& panel = parabola();
-        forgetAnnouncements();
-        QMenu* menu = openContextMenu(panel.plot(), QPoint(20, 20));
-        QVERIFY(menu && chooseItem(*menu, QStringLiteral("Печать…")));
-        auto* dialog = waitForModal<QPrintDialog>();
-        QVERIFY(dialog);
-        QVERIFY(choosePrintToFile(*dialog, path));
-        dialog->accept();
-        QTRY_VERIFY(QFileInfo::exists(path));
-        Form1->activateWindow();
-        QTRY_COMPARE(told(), QStringLiteral("Сохранено в ") + path);
-        QVERIFY(panel.plot()->spokenDescription().endsWith(QStringLiteral(" Сохранено в ") + path));
     }
 };
 
