@@ -3,6 +3,7 @@
 
 #include "controls/accessible_roles.h"
 
+#include "controls/accessible_check_item.h"
 #include "controls/accessible_spin_field.h"
 #include "controls/accessible_text.h"
 #include "controls/accessible_value_box.h"
@@ -53,6 +54,7 @@ void installAccessibleRoles()
     static const bool installed = [] {
         QAccessible::installFactory(makeInterface);
         AccessibleTextBox::install();
+        AccessibleCheckItem::install();
         AccessibleSpinField::install();
         AccessibleValueBox::install();
         return true;

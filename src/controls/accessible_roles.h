@@ -9,7 +9,8 @@ namespace controls {
 // otherwise take for fillers: the form is a window, a panel a group of
 // controls, an image a graphic with the name and the description its owner
 // gives it (TImage::setSpokenText). The text boxes, ours and Qt's, answer
-// as accessible_text.h tells, and a value box is its spinner's spin button.
+// as accessible_text.h tells, a value box is its spinner's spin button, and
+// a menu's check item is heard on and off (accessible_check_item.h).
 // Before the first of these widgets is made, or an interface made for it
 // then would stay its base class's; safe to call often.
 void installAccessibleRoles();

@@ -7,11 +7,13 @@
 #include "surface/qimage_surface.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 
 #include <exception>
@@ -163,7 +165,19 @@ void TImage::contextMenuEvent(QContextMenuEvent* event)
         return;
     // popup, not exec: no event loop of its own, so nothing that called
     // into this event waits on the pupil's choice.
-    menu.release()->popup(event->globalPos());
+    QMenu* shown = menu.release();
+    shown->popup(event->globalPos());
+    // Opened from the keyboard, it starts on its first item, as menus do
+    // elsewhere: the focus is in the menu at once, where a screen reader
+    // follows it and says the menu and the item.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        QTimer::singleShot(0, shown, [shown] {
+            for (QAction* item : shown->actions())
+                if (!item->isSeparator() && item->isEnabled() && item->isVisible()) {
+                    shown->setActiveAction(item);
+                    break;
+                }
+        });
 }
 
 void TImage::paintEvent(QPaintEvent*)

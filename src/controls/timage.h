@@ -49,7 +49,8 @@ public:
     void setHiResSource(HiResSource source);
 
     // Fills the menu a right-click opens; without it the image has none.
-    // The menu pops up without waiting and is deleted once closed.
+    // The menu pops up without waiting and is deleted once closed; opened
+    // from the keyboard, it starts on its first item.
     using MenuFiller = std::function<void(QMenu& menu, QPoint at)>;
     void setContextMenuFiller(MenuFiller filler) { menuFiller_ = std::move(filler); }
 

@@ -149,6 +149,7 @@ void TUpDown::settle(int value, Button button)
                 QAccessible::updateAccessibility(&boxChange);
             }
         }
+        emit stepped();
     }
     emit clicked(button);
 }

@@ -67,6 +67,11 @@ public:
     static std::optional<long long> readBoxNumber(const QString& text);
 
 signals:
+    // A step that changed the value, whoever asked for it (an arrow clicked
+    // or held, a key in the box, a screen reader's action or value); sent
+    // once the box shows the new value, before clicked(), so that whoever
+    // follows the step knows of it before the redraw clicked() brings.
+    void stepped();
     // After every step, also when an end of the range kept the value.
     void clicked(TUpDown::Button button);
 

@@ -113,28 +113,35 @@ public:
     }
 
     void openPrintDialog(const std::vector<Worksheet>& panels, std::size_t current, const QString& documentName,
-                         QWidget* parent, std::function<void(const QString&, const FileFailure&)> failed) const override
+                         QWidget* parent, std::function<void(const QString&, const FileFailure&)> failed,
+                         WrittenFile written) const override
     {
         auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
         printer->setDocName(documentName);
         auto* dialog = new PrintTargetDialog(printer.get(), parent);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setWindowTitle(QStringLiteral("Печать рисунка"));
-        auto* options = new SheetOptions(panels, current, *this, documentName, printer.get());
+        auto* options = new SheetOptions(panels, current, *this, documentName, printer.get(), written);
         dialog->setOptionTabs({options});
         // The dialog holds the printer it was given until it is deleted.
-        QObject::connect(dialog, &QDialog::finished, dialog, [this, printer, options, failed](int result) {
+        QObject::connect(dialog, &QDialog::finished, dialog, [this, printer, options, failed, written](int result) {
             if (result != QDialog::Accepted)
                 return;
             // Nothing is thrown into Qt's event loop from here.
             try {
-                if (const auto failure = printSheet(options->sheet(), *printer))
+                if (const auto failure = printSheet(options->sheet(), *printer)) {
                     failed(printFailureText(*printer), *failure);
+                    return;
+                }
             } catch (const std::exception& error) {
                 failed(QStringLiteral("Рисунок не напечатан."), {QString::fromUtf8(error.what()), {}, 0});
+                return;
             } catch (...) {
                 failed(QStringLiteral("Рисунок не напечатан."), {});
+                return;
             }
+            if (const QString file = printedFile(*printer); !file.isEmpty() && written)
+                written(file, nullptr);
         });
         dialog->open();
     }

@@ -51,6 +51,12 @@ struct Sheet {
     bool answer = false;
 };
 
+// Told of a file the print dialog has written whole: its path as written
+// to, and a widget of the dialog the pupil is still in (the page's SVG is
+// saved with the print dialog open), or null once the dialog has closed (a
+// print to a file). It must not throw: it is called from Qt's event loop.
+using WrittenFile = std::function<void(const QString& path, QWidget* openDialog)>;
+
 // Saving a plot as SVG and printing it, built as a module of its own that
 // the program loads on first use: Qt Svg and Qt PrintSupport are loaded
 // only with it. A printer's failure is returned; a figure that cannot be
@@ -91,11 +97,13 @@ public:
     // refused in it (PrintTargetDialog). panels are the six panels'
     // figures in the window's order, `current` the one printed from. After
     // the pupil's OK it prints, and tells a failure to `failed`: what was
-    // not done ("Рисунок не напечатан в файл «…».") and why.
+    // not done ("Рисунок не напечатан в файл «…».") and why. Each file
+    // written whole, a print to a file or the page's SVG, is told to
+    // `written`.
     virtual void openPrintDialog(const std::vector<Worksheet>& panels, std::size_t current,
                                  const QString& documentName, QWidget* parent,
-                                 std::function<void(const QString& text, const FileFailure& failure)> failed)
-        const = 0;
+                                 std::function<void(const QString& text, const FileFailure& failure)> failed,
+                                 WrittenFile written) const = 0;
 };
 
 }  // namespace plotexport

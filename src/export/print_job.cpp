@@ -3,6 +3,8 @@
 
 #include "export/print_job.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QScopeGuard>
@@ -97,6 +99,13 @@ std::optional<FileFailure> printDocument(QPrinter& printer, const PagePainter& p
     if (!pdf.trimmed().endsWith("%%EOF"))
         return printerFailure(QStringLiteral("Файл PDF не получился целым."));
     return writeFileReplacing(target, pdf);
+}
+
+QString printedFile(const QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(QFileInfo(printer.outputFileName()).absoluteFilePath());
 }
 
 QString printFailureText(const QPrinter& printer)

@@ -25,3 +25,8 @@ std::optional<FileFailure> printDocument(QPrinter& printer, const PagePainter& p
 // What a failed print did not do, for the box that tells it: "Рисунок не
 // напечатан в файл «…».", naming the file of a print to a file.
 QString printFailureText(const QPrinter& printer);
+
+// The file a print to a file goes to, whole ("/home/…/parabola.pdf"; a
+// relative name as the job writes it, from the working folder); empty for
+// a printer.
+QString printedFile(const QPrinter& printer);

@@ -44,9 +44,9 @@ QString documentsFolder()
 }  // namespace
 
 SheetOptions::SheetOptions(std::vector<Worksheet> panels, std::size_t current, const PlotExport& module,
-                           QString documentName, QPrinter* printer, QWidget* parent)
+                           QString documentName, QPrinter* printer, WrittenFile written, QWidget* parent)
     : QWidget(parent), panels_(std::move(panels)), current_(current < panels_.size() ? current : 0), module_(module),
-      documentName_(std::move(documentName)), printer_(printer)
+      documentName_(std::move(documentName)), printer_(printer), written_(std::move(written))
 {
     setWindowTitle(QStringLiteral("Рисунок"));
     grid_ = new QCheckBox(QStringLiteral("Сетка в клетку (5 мм)"), this);
@@ -166,9 +166,13 @@ void SheetOptions::writeSvg(const QString& path)
         saved_->setText(QStringLiteral("Лист сохранён в файл «%1».").arg(path));
     } catch (const std::exception& error) {
         showProblemBox(window(), kSvgTitle, failed, QString::fromUtf8(error.what()));
+        return;
     } catch (...) {
         showProblemBox(window(), kSvgTitle, failed, {});
+        return;
     }
+    if (written_)
+        written_(path, this);
 }
 
 }  // namespace plotexport

@@ -28,8 +28,9 @@ namespace plotexport {
 // as SVG, written where the pupil chooses and said under the button.
 class SheetOptions final : public QWidget {
 public:
+    // A page saved as SVG is told to `written` as well as under the button.
     SheetOptions(std::vector<Worksheet> panels, std::size_t current, const PlotExport& module, QString documentName,
-                 QPrinter* printer, QWidget* parent = nullptr);
+                 QPrinter* printer, WrittenFile written = {}, QWidget* parent = nullptr);
 
     // The worksheet as chosen: this panel's figure once on each place of a
     // page, or the six panels' numbered in the window's order.
@@ -45,6 +46,7 @@ private:
     const PlotExport& module_;
     QString documentName_;
     QPrinter* printer_;
+    WrittenFile written_;
     QCheckBox* grid_;
     QCheckBox* trace_;
     QComboBox* perPage_;

@@ -44,6 +44,9 @@ KeyPointWindow::KeyPointWindow(QWidget* mainWindow) : PanelWindow(mainWindow), t
     font.setStyleStrategy(QFont::PreferNoShaping);
     text_->setFont(font);
     text_->setReadOnly(true);
+    // The focus is in the text when the window opens: a screen reader says
+    // what it is before it reads the list.
+    text_->setAccessibleName(QStringLiteral("Список особых точек"));
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text_->setUndoRedoEnabled(false);

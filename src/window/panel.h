@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "controls/repeat_timer.h"
 #include "plot/curve_trace.h"
 #include "plot/function_panel.h"
 #include "plot/key_points.h"
@@ -16,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -65,12 +67,14 @@ enum class Listener {
     Marks,           // the key points marked over the curve
     KeyPointWindow,  // the list of the key points, while it is open
     ValueTableWindow,  // the table of values, while it is open
+    SavedNote,       // the file the plot went to is no longer this plot's
     Speech,          // the plot's and the formula's names for screen readers
     LargeView,       // the panel's plot large, while it is open and shows this panel
+    StepSpeech,      // the new formula told after the pupil's step, last
 };
 // Counted from the last line of the list, so that a line added in the middle
 // has its place; one added at the end names itself here.
-inline constexpr std::size_t kListenerCount = static_cast<std::size_t>(Listener::LargeView) + 1;
+inline constexpr std::size_t kListenerCount = static_cast<std::size_t>(Listener::StepSpeech) + 1;
 
 // The controls one panel is made of.
 struct PanelControls {
@@ -92,6 +96,9 @@ struct PanelState {
     QPointer<ValueTableWindow> valueTableWindow;  // its table of values, while open
     QPointer<CoefficientPlay> play;               // a coefficient played, while it plays
     Comparison comparison;                        // another panel's curve drawn on this plot
+    QString savedTo;  // the file the plot was last saved or printed to, until the next redraw
+    bool stepped = false;  // a coefficient stepped by the pupil, its redraw still to be told
+    std::unique_ptr<controls::RepeatTimer> stepPause;  // paces the telling of held steps
 };
 
 // One function panel of the window as its features know it: its family,

@@ -3,6 +3,7 @@
 
 #include "window/panel_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
@@ -35,6 +36,17 @@ PanelWindow::PanelWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
+}
+
+void PanelWindow::closeEvent(QCloseEvent* event)
+{
+    // The main window takes the keyboard back, with the control that had
+    // it: without a window manager (or with one whose focus follows the
+    // pointer) the keyboard would otherwise be left nowhere.
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (isActiveWindow() && owner && owner->isVisible())
+        owner->activateWindow();
+    QWidget::closeEvent(event);
 }
 
 void closePanelWindowsWithMainWindow(QWidget& mainWindow)

@@ -12,12 +12,15 @@ namespace window {
 
 // A small window beside the main one that shows something of one panel (its
 // key points, its value table) and follows its redraws. It closes with
-// Escape and Ctrl+W and with the main window it belongs to, and is deleted
-// once closed.
+// Escape and Ctrl+W and with the main window it belongs to, gives the
+// keyboard back to that window, and is deleted once closed.
 class PanelWindow : public QWidget {
     Q_OBJECT
 public:
     explicit PanelWindow(QWidget* mainWindow);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };
 
 // Opens the panel's window of its kind, made by `make` when it has none

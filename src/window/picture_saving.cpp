@@ -7,6 +7,7 @@
 #include "window/comparison.h"
 #include "window/crisp_plots.h"
 #include "window/picture_dialog.h"
+#include "window/plot_saved.h"
 #include "window/plot_texts.h"
 #include "window/worksheet_export.h"
 
@@ -41,7 +42,9 @@ QString& saveFolder()
     return folder;
 }
 
-void writePicture(const PlotPicture& picture, const QString& path, const PictureFormat& format, QWidget* parent)
+// Writes the picture, then says where it went or why it did not.
+void writePicture(Panel& panel, const PlotPicture& picture, const QString& path, const PictureFormat& format,
+                  QWidget* parent)
 {
     if (const auto failure = savePlotPicture(picture, path, format)) {
         showFileFailure(parent, kSaveTitle, QStringLiteral("Рисунок не сохранён в файл «%1».").arg(wrappablePath(path)),
@@ -49,6 +52,7 @@ void writePicture(const PlotPicture& picture, const QString& path, const Picture
         return;
     }
     saveFolder() = QFileInfo(path).absolutePath();
+    tellSaved(panel, QFileInfo(path).absoluteFilePath(), parent);
 }
 
 }  // namespace
@@ -104,11 +108,13 @@ void savePlot(Panel& panel)
         auto picture = std::make_shared<const PlotPicture>(takePlotPicture(panel));
         auto* dialog = new PictureFileDialog(parent, kSaveTitle, saveFolder());
         dialog->selectFile(defaultFileName(panel.slug(), picture->values, QStringLiteral("png")));
-        QObject::connect(dialog, &QFileDialog::fileSelected, parent, [picture, dialog, parent](const QString& path) {
-            runTellingFailure(parent, kSaveTitle, kNotSaved, [&] {
-                writePicture(*picture, path, formatOfPath(path, dialog->chosenFormat()), parent);
-            });
-        });
+        QObject::connect(dialog, &QFileDialog::fileSelected, parent,
+                         [&panel, picture, dialog, parent](const QString& path) {
+                             runTellingFailure(parent, kSaveTitle, kNotSaved, [&] {
+                                 writePicture(panel, *picture, path, formatOfPath(path, dialog->chosenFormat()),
+                                              parent);
+                             });
+                         });
         dialog->open();
     });
 }

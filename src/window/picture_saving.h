@@ -52,7 +52,8 @@ void copyPlot(Panel& panel);
 
 // The plot menu's "Сохранить рисунок…": the plot as it is now, saved where
 // the pupil says in the save dialog, window-modal over the main window and
-// opened without waiting. Failures end in a message box.
+// opened without waiting. Failures end in a message box; a saved file is
+// told on the panel (tellSaved).
 void savePlot(Panel& panel);
 
 }  // namespace window

@@ -11,7 +11,8 @@ namespace window {
 
 // Fills a plot's menu with the plot actions, for that panel of all the
 // window's: "Копировать рисунок", "Сохранить рисунок…", "Печать…", then the
-// key-point items.
+// key-point items. The menu is named "Парабола: меню графика", and a
+// screen reader is told that name once it is open (see announce).
 void fillPlotMenu(QMenu& menu, Panel& panel, const Panels& all);
 
 // Gives each plot that menu (a right-click opens it). Opening it changes

@@ -9,6 +9,7 @@
 #include "plot/key_point_marks.h"
 #include "plot/number_text.h"
 #include "window/comparison.h"
+#include "window/plot_saved.h"
 #include "window/plot_texts.h"
 
 #include <QStringList>
@@ -143,7 +144,10 @@ void attachPlotToolTips(const Panels& panels)
         panel->plot()->setToolTipSource([panel](QPoint at) {
             try {
                 const PlotValues values = panel->values();
-                return plotToolTip(values, at, shownKeyPoints(*panel, values));
+                const QString point = plotToolTip(values, at, shownKeyPoints(*panel, values));
+                if (panel->state.savedTo.isEmpty())
+                    return point;
+                return point + QLatin1Char('\n') + savedText(panel->state.savedTo);
             } catch (const std::exception&) {
                 return QString();  // a box that holds no number has no point to read
             }

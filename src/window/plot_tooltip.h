@@ -51,7 +51,9 @@ QString plotToolTip(const PlotValues& values, QPointF pixel, const plot::KeyPoin
                     double reach = kKeyPointReach, Placing placing = Placing::WholePixels);
 
 // Gives every panel's plot that tooltip, for the values its boxes show and
-// the key points the plot shows (the common points of its last redraw too).
+// the key points the plot shows (the common points of its last redraw too);
+// while the plot is the one last saved, a line under it says where it went
+// (savedText).
 void attachPlotToolTips(const Panels& panels);
 
 }  // namespace window

@@ -3,7 +3,9 @@
 
 #include "window/worksheet_export.h"
 
+#include "controls/guarded_call.h"
 #include "controls/timage.h"
+#include "window/plot_saved.h"
 #include "window/plot_texts.h"
 
 #include <QCoreApplication>
@@ -80,10 +82,14 @@ void printPlot(Panel& panel, const Panels& all)
             figures.push_back(worksheetOf(each->values(), false));
             figures.back().trace = each->state.trace.earlier();  // printed when the dialog asks
         }
-        plotExport().openPrintDialog(figures, current, name, parent,
-                                     [parent, title](const QString& text, const FileFailure& failure) {
-                                         showFileFailure(parent, title, text, failure);
-                                     });
+        plotExport().openPrintDialog(
+            figures, current, name, parent,
+            [parent, title](const QString& text, const FileFailure& failure) {
+                showFileFailure(parent, title, text, failure);
+            },
+            [&panel, parent](const QString& path, QWidget* openDialog) {
+                controls::guardedCall([&] { tellSaved(panel, path, openDialog ? openDialog : parent); });
+            });
     });
 }
 

@@ -40,7 +40,8 @@ std::optional<FileFailure> printPlotValues(const PlotValues& values, QPrinter& p
 // The plot menu's "Печать…": the print dialog, window-modal over the main
 // window and opened without waiting, then the print of this panel's figure
 // or of a worksheet of all the panels' as they are now. Failures end in a
-// message box.
+// message box; a file written (a print to a file, the page's SVG) is told
+// as a save is (tellSaved).
 void printPlot(Panel& panel, const Panels& all);
 
 }  // namespace window

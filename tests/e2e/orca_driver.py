@@ -35,8 +35,9 @@ SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\})?\s*$"
 
 
 class OrcaSession:
-    def __init__(self, program, scratch):
+    def __init__(self, program, scratch, language=None):
         self.program = program
+        self.language = language
         self.scratch = scratch
         self.started = []
         self.log = os.path.join(scratch, "orca-debug.log")
@@ -99,25 +100,33 @@ class OrcaSession:
         master, self.terminal = os.openpty()
         tty.setraw(self.terminal)
         threading.Thread(target=self._read_log, args=(master,), daemon=True).start()
+        orca_environment = dict(self.environment, LANGUAGE=self.language) if self.language else self.environment
         self.orca_process = subprocess.Popen(
             [orca, "--debug-file=" + os.ttyname(self.terminal), "-u", os.path.join(self.scratch, "orca-prefs")],
-            env=self.environment, stdout=subprocess.DEVNULL,
+            env=orca_environment, stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(self.scratch, "orca.err"), "w"))
         self.started.append(self.orca_process)
-        if not self.wait(lambda: any("Screen reader on" in line for line in self.transcript()), 20):
+        if not self.wait(lambda: any("ORCA: Startup complete" in line for line in self.log_lines()), 20):
             with open(os.path.join(self.scratch, "orca.err"), errors="replace") as err:
                 why = err.read().strip().splitlines()[-1:] or ["no word from it"]
             raise Skip(f"Orca did not start: {why[0]}")
         # The window takes the focus; Orca announces it.
+        self.focus_window()
+
+    def focus_window(self):
+        """Gives the program's main window the keyboard, as a window manager would."""
         subprocess.run(["xdotool", "windowactivate", "--sync", self.window], env=self.environment,
                        timeout=10, capture_output=True)
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], env=self.environment, timeout=10)
 
+    def log_lines(self):
+        """Orca's debug log so far, line by line."""
+        with self.lock:
+            return list(self.lines)
+
     def transcript(self):
         """Every text Orca has spoken so far, in order."""
-        with self.lock:
-            lines = list(self.lines)
-        return [m.group(1) for m in map(SPOKEN.search, lines) if m]
+        return [m.group(1) for m in map(SPOKEN.search, self.log_lines()) if m]
 
     def mark(self):
         """Where the transcript stands now; expect(..., since=mark) looks after it."""
@@ -138,6 +147,11 @@ class OrcaSession:
             raise Failure("the program has ended")
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=self.environment, check=True,
                        timeout=10)
+
+    def type(self, text):
+        """Types text into the focused control."""
+        subprocess.run(["xdotool", "type", "--clearmodifiers", "--delay", "20", text], env=self.environment,
+                       check=True, timeout=30)
 
     def spoken_since(self, mark):
         return self.transcript()[mark:]
