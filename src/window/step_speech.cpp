@@ -9,6 +9,8 @@
 #include "window/announcer.h"
 #include "window/plot_texts.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -35,7 +37,11 @@ void attachStepSpeech(const Panels& panels)
                 return;
             // Each step's redraw starts the pause again, with its own formula.
             panel->state.stepPause->start(kStepPauseMs, [panel, text = stepText(panel->name(), redraw.values)] {
-                controls::guardedCall([&] { announce(panel->plot(), text); });
+                // Told where the pupil is: the main window, or the large
+                // view whose + made the step; a window waiting to be active
+                // again would tell it only on the way back.
+                QWidget* active = QApplication::activeWindow();
+                controls::guardedCall([&] { announce(active ? active : panel->plot(), text); });
             });
         });
     }

@@ -9,7 +9,10 @@
 #include "controls/ttrackbar.h"
 #include "controls/tvaluebox.h"
 #include "large_view_driver.h"
+#include "manual_time.h"
 #include "window/large_view_controls.h"
+#include "window/announcer.h"
+#include "window/step_speech.h"
 
 #include <QAccessible>
 #include <QScreen>
@@ -144,6 +147,34 @@ private slots:
         QCOMPARE(panel.plot()->bitmap(), freshRedraw(panel));
         QVERIFY(pictureOf(*view) != picture);
         QCOMPARE(view->picturesDrawn(), drawn + 1);
+    }
+
+    // A step made in the view is told in the view, as a step in the main
+    // window is told there: the panel's new formula, once the steps pause.
+    void aStepInTheViewIsTold()
+    {
+        window::LargeView* view = window::largeView();
+        QVERIFY(view);
+        window::Panel& panel = panelOf(Family::Hyperbola);
+        auto time = std::make_unique<ManualTime>();
+        ManualTime& clock = *time;
+        panel.state.stepPause = std::move(time);
+        QCOMPARE(Form1->Edit10->text(), QStringLiteral("1"));  // a = 1
+        const int b = Form1->Edit11->text().toInt();
+        QVERIFY(activate(view));
+        view->controlsRow().boxOf(QLatin1Char('b'))->setFocus(Qt::TabFocusReason);
+        window::announce(view, QStringLiteral("(nothing)"));
+        QCoreApplication::processEvents();
+        press(Qt::Key_Plus, QStringLiteral("+"));
+        clock.advanceTo(window::kStepPauseMs);
+        QCoreApplication::processEvents();
+        const QString expected = QStringLiteral("Гипербола: y = 1/x %1 %2")
+                                     .arg(b + 1 < 0 ? QChar(0x2212) : QLatin1Char('+'))
+                                     .arg(std::abs(b + 1));
+        QCOMPARE(window::lastAnnouncement(view), expected);
+        press(Qt::Key_Minus, QStringLiteral("-"));
+        clock.advanceTo(2 * window::kStepPauseMs);
+        panel.state.stepPause = std::make_unique<controls::QtRepeatTimer>();
     }
 
     // Where nothing changes, nothing is drawn again: a click at the end of
