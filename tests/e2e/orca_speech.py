@@ -12,7 +12,9 @@ button's value changes, then the parabola's new formula ("Парабола: y =
 gives the keyboard back. F6 and Shift+F6 go to the next panel and back;
 Shift+F10 opens the plot's menu, which is named, with its first item;
 "Отмечать особые точки" is heard off and on; Ctrl+S and a typed file name
-save the plot, and Orca says where ("Сохранено в …").
+save the plot, and Orca says where ("Сохранено в …"). Last, F11 opens the
+parabola's large view, a frame named after it, its box of a focused, where
++ is heard as in the main window: the value, then the new formula.
 
     orca_speech.py PROGRAM [TRANSCRIPT]
 With TRANSCRIPT, Orca's spoken lines of its debug log are written there.
@@ -138,6 +140,19 @@ def window_and_menu(orca):
     orca.focus_window()
     orca.expect("Сохранено в " + re.escape(path), "where the plot was saved", since=mark)
     check(os.path.isfile(path), f"no file at {path}")
+    # The parabola's large view, opened from its track bar: a frame named
+    # after the panel, where a step is heard as in the main window (a is 2).
+    orca.settle()
+    mark = orca.mark()
+    orca.key("F11")
+    orca.expect(r"Парабола (рамка|frame)", "the large view, named after its panel", since=mark)
+    orca.expect(TARGET, "the view's box of a, its first", since=mark)
+    orca.settle()
+    mark = orca.mark()
+    orca.key("plus")
+    orca.expect(r"Парабола: y = 3x² \+ x \+ 1", "the formula after + in the large view", since=mark)
+    check("3" in orca.spoken_since(mark), f"after + in the view Orca spoke {orca.spoken_since(mark)}")
+    orca.key("Escape")
 
 
 def write_transcript(orca, path):
