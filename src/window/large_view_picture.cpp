@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace window {
 
@@ -111,15 +112,18 @@ void drawTrace(QPainter& painter, const LargeContent& content, const plot::PlotS
     }
 }
 
-// Another panel's curve, over the trace and under the curve, in its colour.
-void drawCompared(QPainter& painter, const plot::ComparedCurve& compared, const plot::PlotState& frame, QSizeF size,
-                  double width)
+// Another panel's curve, over the trace and under the curve, in its colour;
+// its pieces, which the numbers keep clear of as they do of the curve.
+std::vector<QPolygonF> drawCompared(QPainter& painter, const plot::ComparedCurve& compared,
+                                    const plot::PlotState& frame, QSizeF size, double width)
 {
     const QColor colour(int(compared.color & 0xFF), int(compared.color >> 8 & 0xFF), int(compared.color >> 16 & 0xFF));
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const QPolygonF& piece : plotexport::tracedCurve(plot::functionPanel(compared.family), frame,
-                                                          compared.coefficients, QRectF(QPointF(), size)))
+    std::vector<QPolygonF> pieces = plotexport::tracedCurve(plot::functionPanel(compared.family), frame,
+                                                            compared.coefficients, QRectF(QPointF(), size));
+    for (const QPolygonF& piece : pieces)
         painter.drawPolyline(piece);
+    return pieces;
 }
 
 // The frame's part of the picture, in the panel's pixels.
@@ -139,13 +143,15 @@ void drawFrame(QPainter& painter, const LargeContent& content, const plot::KeyPo
     painter.setBrush(Qt::NoBrush);
     if (frame.DD > 0)
         drawTrace(painter, content, frame, size, curveWidth);
+    std::vector<QPolygonF> compared;
     if (frame.DD > 0 && content.compared)
-        drawCompared(painter, *content.compared, frame, size, curveWidth);
+        compared = drawCompared(painter, *content.compared, frame, size, curveWidth);
     plotexport::Obstacles obstacles;
     obstacles.curve = plotexport::curvePieces({v.family, v.size, v.scale, v.coefficients, {}, false});
     painter.setPen(QPen(Qt::red, curveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const QPolygonF& piece : obstacles.curve)
         painter.drawPolyline(piece);
+    obstacles.curve.insert(obstacles.curve.end(), compared.begin(), compared.end());
     // Over the curve, so an axis stays whole where the curve runs along it.
     plotexport::drawAxes(painter, frame, size, paper);
     if (marked) {

@@ -258,6 +258,21 @@ private slots:
         window::setComparison(parabola, &line);
         const int compared = count();
         QVERIFY2(compared > 1000, qPrintable(QString::number(compared)));
+        // Below the x axis, where the parabola y = x² + x + 1 never goes,
+        // y = 2x + 1 runs down to the bottom of the plane: the numbers keep
+        // clear of it as of the curve, so no row loses it.
+        const QImage picture = pictureOf(*view);
+        const window::LargeLayout layout = view->plotLayout();
+        const plot::PlotState frame = plot::frameFor(layout.frame.size.width(), layout.frame.size.height(),
+                                                     layout.frame.scale);
+        const int captionTop = int(layout.captionTop);
+        // (from a few pixels below the axis, which is drawn over it)
+        for (int y = int(frame.Y0 * layout.zoom) + 6; y < captionTop - 1; ++y) {
+            bool crossed = false;
+            for (int x = 0; x < picture.width() && !crossed; ++x)
+                crossed = yellowish(picture.pixel(x, y));
+            QVERIFY2(crossed, qPrintable(QStringLiteral("the compared line is broken at row %1").arg(y)));
+        }
         const int drawn = view->picturesDrawn();
         clickArrow(line.controls().spinners[1], TUpDown::btNext);  // the line's b: it moves up a unit
         QVERIFY(count() > 1000);
