@@ -5,6 +5,7 @@
 // the plot's tooltip and description say it, a screen reader is told, and
 // the next redraw takes it away.
 
+#include "controls/tapplication.h"
 #include "announcements.h"
 #include "menu_driver.h"
 #include "panels.h"
@@ -91,5 +92,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSavedNote)
+// The window needs the program's application object, as in the program.
+int main(int argc, char** argv)
+{
+    controls::TApplication application(argc, argv);
+    TestSavedNote test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_saved_note.moc"

@@ -6,6 +6,7 @@
 // Shift+F6 between the panels, the plot menu's name and its check item
 // (where a saved plot went: tst_saved_note).
 
+#include "controls/tapplication.h"
 #include "announcements.h"
 #include "manual_time.h"
 #include "menu_driver.h"
@@ -194,5 +195,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowSpeech)
+// The window needs the program's application object, as in the program.
+int main(int argc, char** argv)
+{
+    controls::TApplication application(argc, argv);
+    TestWindowSpeech test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_window_speech.moc"
