@@ -12,6 +12,7 @@
 #include "controls/tpanel.h"
 #include "controls/ttrackbar.h"
 #include "track_bar_geometry.h"
+#include "wcag_contrast.h"
 
 #include <QTest>
 
@@ -21,22 +22,6 @@
 using namespace controls;
 
 namespace {
-
-double linear(int channel8)
-{
-    const double c = channel8 / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double wcagContrast(QRgb a, QRgb b)
-{
-    const auto lum = [](QRgb c) {
-        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-    };
-    const double la = lum(a);
-    const double lb = lum(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 constexpr quint32 kHighlight = 0;  // the cubic's panel: the menu highlight colour
 
